@@ -1,8 +1,7 @@
 // The main() of every test program: an application with no display, and a fresh sandbox for each test.
 
+#include "platform/application.h"
 #include "support/sandbox.h"
-
-#include <QApplication>
 
 #include <gmock/gmock.h>
 
@@ -11,7 +10,12 @@
 namespace {
 
 class SandboxPerTest : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { sandbox_.emplace(); }
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        sandbox_.emplace();
+        sandbox_->replaceProgramFolder();
+        platform::useChineseStandardTexts(false);
+    }
 
     void OnTestEnd(const testing::TestInfo&) override
     {
@@ -47,7 +51,7 @@ int main(int argc, char** argv)
     qunsetenv("WAYLAND_DISPLAY");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
-    const QApplication application(argc, argv);
+    const platform::Application application(argc, argv, "Quellmoor LQS");
     qInstallMessageHandler(failOnWarning);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,9 @@
 #include "support/sandbox.h"
 
+#include "platform/folders.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -11,6 +14,14 @@ void PrintTo(const QString& text, std::ostream* out)
 }
 
 namespace support {
+namespace {
+
+QString openerPath()
+{
+    return QDir::cleanPath(homePath("../bin/xdg-open"));
+}
+
+} // namespace
 
 Sandbox::Sandbox()
 {
@@ -25,11 +36,29 @@ Sandbox::Sandbox()
     redirect("XDG_RUNTIME_DIR", "run");
     QFile::setPermissions(root_.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QDir::setCurrent(homePath());
+
+    writeStandIn(openerPath());
+    qputenv("PATH", QFileInfo(openerPath()).path().toUtf8() + ':' + searchPath_);
 }
 
 Sandbox::~Sandbox()
 {
     QDir::setCurrent(QDir::rootPath());
+    qputenv("PATH", searchPath_);
+}
+
+void Sandbox::replaceProgramFolder()
+{
+    const QDir folder(root_.filePath("Program Folder"));
+    folder.mkpath(".");
+    for (QDirIterator shipped(builtPath(), QDir::Files, QDirIterator::Subdirectories); shipped.hasNext();) {
+        const QFileInfo file = shipped.nextFileInfo();
+        const QFileInfo copy(folder, QDir(builtPath()).relativeFilePath(file.filePath()));
+        const bool leftByARun = file.suffix() == "ini" || file.fileName() == "temp.ico";
+        if (!file.isExecutable() && !leftByARun && copy.dir().mkpath("."))
+            QFile::copy(file.filePath(), copy.filePath());
+    }
+    platform::setProgramFolder(folder.path());
 }
 
 QString homePath(const QString& name)
@@ -59,6 +88,25 @@ QString writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << qPrintable(path);
     return path;
+}
+
+void writeStandIn(const QString& path)
+{
+    writeFile(path, "#!/bin/sh\nIFS='|'\nprintf '%s\\n' \"$PWD${1+|}$*\" >> \"$0.starts\"\n");
+    QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner | QFile::ExeOther);
+}
+
+QStringList startsOf(const QString& path)
+{
+    return QString::fromUtf8(readFile(path + ".starts")).split('\n', Qt::SkipEmptyParts);
+}
+
+QStringList openedAddresses()
+{
+    QStringList addresses;
+    for (const QString& start : startsOf(openerPath()))
+        addresses << start.section('|', 1);
+    return addresses;
 }
 
 QByteArray runTool(const QString& program, const QStringList& arguments, const QByteArray& input)

@@ -1,0 +1,27 @@
+// Writing files so that an old one is never damaged.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+
+/// How a write ended. It converts to true on success; otherwise `reason` tells the user why not.
+struct [[nodiscard]] WriteResult {
+    QString reason;
+
+    explicit operator bool() const { return reason.isEmpty(); }
+};
+
+/// Creates or replaces the file, whole or not at all.
+WriteResult writeWholeFile(const QString& path, const QByteArray& bytes);
+
+/// Replaces the contents of a small settings file, empty when it is missing, by what `edit` makes of them.
+/// Other processes that edit the same file wait their turn, so that no change is lost.
+WriteResult editSharedFile(const QString& path, const std::function<QByteArray(const QByteArray&)>& edit);
+
+/// The contents of a small settings file, or nothing when it cannot be read.
+QByteArray readSettingsFile(const QString& path);
+
+} // namespace platform
