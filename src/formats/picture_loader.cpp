@@ -1,68 +1,116 @@
-// Reads pictures from files and from memory.
+// Hands a file to the decoder that knows its content, and brings the result into the form asked for.
 
 #include "formats/picture_loader.h"
 
-#include <QBuffer>
-#include <QFileInfo>
-#include <QImageReader>
+#include "formats/dib_reader.h"
+#include "formats/icon_reader.h"
+#include "formats/qt_decoders.h"
+
+#include <QColorSpace>
 #include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <utility>
 
 namespace formats {
 namespace {
 
-LoadResult flattened(const LoadResult& loaded, QColor background)
+QImage readIconPicture(QByteArrayView bytes)
 {
-    if (!loaded)
-        return loaded;
-    QImage picture(loaded.picture.size(), QImage::Format_RGB32);
-    picture.fill(background.rgb());
-    QPainter(&picture).drawImage(0, 0, loaded.picture);
-    return {picture};
+    const Icon icon = decodeIcon(bytes);
+    require(bool(icon), icon.error);
+    return icon.picture;
+}
+
+struct Decoder {
+    bool (*recognise)(QByteArrayView start);
+    QImage (*read)(QByteArrayView bytes);
+};
+
+constexpr std::array decoders{
+    Decoder{isBmp, readBmp},
+    Decoder{isJpeg, readJpeg},
+    Decoder{isGif, readGif},
+    Decoder{isIconOrCursor, readIconPicture},
+};
+
+const Decoder* decoderFor(QByteArrayView start)
+{
+    const auto* found = std::ranges::find_if(decoders, [&](const Decoder& d) { return d.recognise(start); });
+    return found == decoders.end() ? nullptr : found;
+}
+
+QByteArray readPictureFile(const QString& path)
+{
+    return readFile(path, [](QByteArrayView start) { return decoderFor(start) != nullptr; });
+}
+
+QImage readPicture(QByteArrayView bytes)
+{
+    const Decoder* decoder = decoderFor(bytes);
+    require(decoder != nullptr, LoadError::unknownFormat);
+    return decoder->read(bytes);
+}
+
+LoadResult inFormat(QImage picture, QImage::Format format)
+{
+    // A picture is its pixels alone: a file's resolution would change the size of text drawn on it.
+    const QImage ordinary(1, 1, format);
+    picture.setDotsPerMeterX(ordinary.dotsPerMeterX());
+    picture.setDotsPerMeterY(ordinary.dotsPerMeterY());
+    picture.setColorSpace({});
+    return {allocated(std::move(picture).convertToFormat(format))};
+}
+
+LoadResult flattened(QImage picture, QColor background)
+{
+    if (picture.hasAlphaChannel()) {
+        picture = allocated(std::move(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QPainter painter(&picture);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+        painter.fillRect(picture.rect(), QColor(background.rgb()));
+    }
+    return inFormat(std::move(picture), QImage::Format_RGB32);
+}
+
+QImage shrunk(const QImage& picture, QSize bounds)
+{
+    if (picture.width() <= bounds.width() && picture.height() <= bounds.height())
+        return picture;
+    const QSize size = picture.size().scaled(bounds, Qt::KeepAspectRatio).expandedTo({1, 1});
+    return allocated(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 } // namespace
 
-LoadResult decodePictureWithAlpha(const QByteArray& bytes)
+LoadResult loadPicture(const QString& path, QColor background)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    if (!reader.canRead())
-        return {{}, LoadError::unknownFormat};
-    const QImage picture = reader.read();
-    if (picture.isNull())
-        return {{}, LoadError::damaged};
-    return {picture.convertToFormat(QImage::Format_ARGB32)};
-}
-
-LoadResult loadPictureWithAlpha(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {{}, LoadError::missing};
-    QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return {{}, LoadError::unreadable};
-    return decodePictureWithAlpha(file.readAll());
+    return attempt([&] { return flattened(readPicture(readPictureFile(path)), background); });
 }
 
 LoadResult decodePicture(const QByteArray& bytes, QColor background)
 {
-    return flattened(decodePictureWithAlpha(bytes), background);
+    return attempt([&] { return flattened(readPicture(bytes), background); });
 }
 
-LoadResult loadPicture(const QString& path, QColor background)
+LoadResult loadPictureWithAlpha(const QString& path)
 {
-    return flattened(loadPictureWithAlpha(path), background);
+    return attempt([&] { return inFormat(readPicture(readPictureFile(path)), QImage::Format_ARGB32); });
+}
+
+LoadResult decodePictureWithAlpha(const QByteArray& bytes)
+{
+    return attempt([&] { return inFormat(readPicture(bytes), QImage::Format_ARGB32); });
 }
 
 LoadResult loadThumbnail(const QString& path, QSize bounds, QColor background)
 {
-    LoadResult loaded = loadPicture(path, background);
-    if (loaded.picture.width() > bounds.width() || loaded.picture.height() > bounds.height())
-        loaded.picture = loaded.picture.scaled(bounds, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return loaded;
+    return attempt([&] {
+        const QByteArray bytes = readPictureFile(path);
+        const QImage picture = isJpeg(bytes) ? readReducedJpeg(bytes, bounds) : readPicture(bytes);
+        return flattened(shrunk(picture, bounds), background);
+    });
 }
 
 } // namespace formats

@@ -1,0 +1,38 @@
+// Writes and reads ANI files: RIFF forms of type "ACON" whose frames are cursor or icon files.
+#pragma once
+
+#include "formats/load_result.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QByteArrayView>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QString>
+
+#include <chrono>
+
+namespace formats {
+
+/// Shows each frame once, in order, for `rate` sixtieths of a second.
+/// Empty unless there are frames and each is a sound cursor or icon file (see loadIconFile).
+QByteArray encodeAnimatedCursor(const QByteArrayList& frames, quint32 rate);
+
+struct AnimatedCursor {
+    struct Step {
+        QImage picture; ///< Format_ARGB32.
+        QPoint hotspot;
+        std::chrono::milliseconds duration; ///< From a sixtieth of a second to a day, so it suits a QTimer.
+    };
+
+    QList<Step> steps; ///< In playing order; at least one unless there is an error.
+    LoadError error = LoadError::none;
+
+    explicit operator bool() const { return error == LoadError::none; }
+};
+
+AnimatedCursor loadAnimatedCursor(const QString& path);
+AnimatedCursor decodeAnimatedCursor(QByteArrayView bytes);
+
+} // namespace formats

@@ -1,0 +1,57 @@
+// What every decoder in this folder shares: the size limits, and the way to give up on a file.
+#pragma once
+
+#include "formats/load_result.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QImage>
+#include <QString>
+
+#include <new>
+
+namespace formats {
+
+inline constexpr int maxSide = 32767;
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+inline constexpr qint64 maxPixels = 1'000'000; // Or a fuzzer would spend its time filling gigabytes.
+#else
+inline constexpr qint64 maxPixels = 256'000'000;
+#endif
+
+/// Thrown by the `read` functions, and caught by `attempt` before it can leave this folder.
+struct Refusal {
+    LoadError error;
+};
+
+inline void require(bool condition, LoadError otherwise = LoadError::damaged)
+{
+    if (!condition)
+        throw Refusal{otherwise};
+}
+
+/// What `read` returns, or else an empty result of that type whose `error` says why it gave up.
+template <typename Read>
+auto attempt(Read read)
+{
+    decltype(read()) refused;
+    try {
+        return read();
+    } catch (const Refusal& refusal) {
+        refused.error = refusal.error;
+    } catch (const std::bad_alloc&) {
+        refused.error = LoadError::outOfMemory;
+    }
+    return refused;
+}
+
+/// The size that a file claims, if a picture may have it.
+QSize checkedSize(qint64 width, qint64 height);
+
+/// Passes on a picture that Qt has just made; it is null only if memory ran out.
+QImage allocated(QImage picture);
+
+/// The whole of a regular file. Nothing but its first bytes is read unless `recognise` accepts them.
+QByteArray readFile(const QString& path, bool (*recognise)(QByteArrayView start));
+
+} // namespace formats

@@ -1,0 +1,37 @@
+// Reads ICO and CUR files, with their transparency and hotspot.
+#pragma once
+
+#include "formats/load_result.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+namespace formats {
+
+struct Icon {
+    QImage picture; ///< Format_ARGB32. Of several images, the one nearest 32 x 32.
+    QPoint hotspot; ///< Always inside the picture; the middle if the file is no cursor.
+    LoadError error = LoadError::none;
+
+    explicit operator bool() const { return error == LoadError::none; }
+};
+
+Icon loadIcon(const QString& path);
+Icon decodeIcon(QByteArrayView bytes);
+
+struct IconFile {
+    QByteArray bytes;
+    LoadError error = LoadError::none;
+
+    explicit operator bool() const { return error == LoadError::none; }
+};
+
+/// The bytes of a file, provided that they are a sound icon or cursor.
+IconFile loadIconFile(const QString& path);
+
+bool isIconOrCursor(QByteArrayView start);
+
+} // namespace formats

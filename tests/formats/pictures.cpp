@@ -1,0 +1,52 @@
+// Makes and compares the pictures of the format tests.
+
+#include "formats/pictures.h"
+
+#include "support/sandbox.h"
+
+#include <QBuffer>
+
+#include <algorithm>
+
+QImage gradient(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixel(x, y,
+                             qRgb(255 * x / width, 255 * y / height, 255 - 200 * (x + y) / (width + height)));
+    return picture;
+}
+
+QByteArray magickEncode(const QImage& picture, const QStringList& options, const QString& target)
+{
+    QBuffer png;
+    picture.save(&png, "PNG");
+    return support::runTool("convert", QStringList{"png:-"} + options + QStringList{target}, png.data());
+}
+
+QImage magickDecode(const QByteArray& bytes, const QString& format, const QStringList& options)
+{
+    const QStringList arguments = QStringList{format + ":-[0]"} + options + QStringList{"-strip", "png32:-"};
+    return QImage::fromData(support::runTool("convert", arguments, bytes), "PNG");
+}
+
+testing::AssertionResult looksLike(const QImage& actual, const QImage& expected, int tolerance)
+{
+    if (actual.isNull() || actual.size() != expected.size())
+        return testing::AssertionFailure() << "the size is " << actual.width() << " x " << actual.height()
+                                           << ", not " << expected.width() << " x " << expected.height();
+
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            const QRgb a = actual.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            const int difference = std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
+                                             qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))});
+            if (difference > tolerance && qAlpha(a) + qAlpha(b) > 0)
+                return testing::AssertionFailure()
+                       << qPrintable(QString::asprintf("pixel %d, %d is %08x, not %08x", x, y, a, b));
+        }
+    }
+    return testing::AssertionSuccess();
+}

@@ -1,0 +1,20 @@
+// Pictures to test with, and ImageMagick as a second opinion on them.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+/// An opaque picture with no symmetry, in which no two pixels of the first 32 x 32 are alike.
+QImage gradient(int width, int height);
+
+/// The picture as ImageMagick writes it to `target` ("bmp3:-") after `options`.
+QByteArray magickEncode(const QImage& picture, const QStringList& options, const QString& target);
+
+/// The first picture that ImageMagick finds in the bytes of a `format` file.
+QImage magickDecode(const QByteArray& bytes, const QString& format, const QStringList& options = {});
+
+/// No channel differs by more than `tolerance`. The colour of a wholly transparent pixel does not count.
+testing::AssertionResult looksLike(const QImage& actual, const QImage& expected, int tolerance = 0);
