@@ -1,0 +1,135 @@
+// Fills the drive, folder and file lists from the disk.
+
+#include "controls/file_lists.h"
+
+#include "platform/folders.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace controls {
+namespace {
+
+enum FolderRole { pathRole = Qt::UserRole, depthRole };
+
+constexpr QDir::SortFlags byName = QDir::Name | QDir::IgnoreCase;
+constexpr int indentPerLevel = 8;
+
+class IndentedFolders : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        // However deep the folder lies, half of the row is left for its name.
+        QStyleOptionViewItem indented = option;
+        indented.rect.setLeft(qMin(index.data(depthRole).toInt() * indentPerLevel, option.rect.width() / 2));
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
+};
+
+} // namespace
+
+DriveList::DriveList(QWidget* parent) : QComboBox(parent)
+{
+    for (const QString& root : platform::drives()) {
+        const bool isHome = root == QDir::homePath();
+        addItem(style()->standardIcon(isHome ? QStyle::SP_DirHomeIcon : QStyle::SP_DriveHDIcon), root);
+    }
+}
+
+FolderList::FolderList(QWidget* parent) : QListWidget(parent)
+{
+    setItemDelegate(new IndentedFolders(this));
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& folder) { setPath(folder.data(pathRole).toString()); });
+    setPath(QDir::homePath());
+}
+
+bool FolderList::setPath(const QString& path)
+{
+    const QFileInfo folder(path);
+    if (!folder.isDir() || !folder.isReadable())
+        return false;
+    const QString fullPath = QDir::cleanPath(folder.absoluteFilePath());
+    const bool changed = fullPath != path_;
+    path_ = fullPath;
+    listFolders();
+    if (changed)
+        Q_EMIT pathChanged(path_);
+    return true;
+}
+
+void FolderList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        setPath(currentIndex().data(pathRole).toString());
+    else
+        QListWidget::keyPressEvent(event);
+}
+
+void FolderList::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    Q_EMIT mouseReleased();
+}
+
+void FolderList::listFolders()
+{
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const auto addFolder = [this](const QIcon& icon, const QString& name, const QString& path, int depth) {
+        auto* item = new QListWidgetItem(icon, name, this);
+        item->setData(pathRole, path);
+        item->setData(depthRole, depth);
+    };
+
+    clear();
+    QDir folder = QDir::root();
+    addFolder(open, folder.path(), folder.path(), 0);
+    for (const QString& name : path_.split('/', Qt::SkipEmptyParts)) {
+        folder.setPath(folder.filePath(name));
+        addFolder(open, name, folder.path(), count());
+    }
+    const int depth = count();
+    for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, byName))
+        addFolder(closed, name, folder.filePath(name), depth);
+    setCurrentRow(depth - 1);
+    scrollToItem(currentItem(), PositionAtCenter);
+}
+
+FileList::FileList(QWidget* parent) : QListWidget(parent)
+{
+    setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideMiddle);
+}
+
+void FileList::setPath(const QString& folder)
+{
+    folder_ = folder;
+    listFiles();
+}
+
+void FileList::setPattern(const QString& patterns)
+{
+    patterns_ = patterns.split(';');
+    listFiles();
+}
+
+QString FileList::selectedFile() const
+{
+    const QList<QListWidgetItem*> selection = selectedItems();
+    return selection.isEmpty() ? QString() : QDir(folder_).filePath(selection.front()->text());
+}
+
+void FileList::listFiles()
+{
+    clear();
+    if (!folder_.isEmpty())
+        addItems(QDir(folder_).entryList(patterns_, QDir::Files, byName));
+}
+
+} // namespace controls
