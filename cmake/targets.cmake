@@ -10,6 +10,12 @@ function(lumquist_add_folder_sources target)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     target_sources(${target} PRIVATE ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+
+    # Under Ninja, moc is run again only for the files that it saw last time, so it would miss a new header.
+    if(NOT "${sources}" STREQUAL "${${target}_KNOWN_SOURCES}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        set(${target}_KNOWN_SOURCES "${sources}" CACHE INTERNAL "")
+    endif()
 endfunction()
 
 # lumquist_library(NAME DEPENDENCY...)
