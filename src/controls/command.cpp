@@ -19,6 +19,11 @@ bool isEnter(const QKeyEvent& event)
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+bool worksButton(const QKeyEvent& event)
+{
+    return (isEnter(event) || event.key() == Qt::Key_Space) && !event.isAutoRepeat();
+}
+
 } // namespace
 
 Command::Command(const QString& caption, QWidget* parent) : SkinnedButton(caption, parent) {}
@@ -53,13 +58,13 @@ void Command::setIconAlign(IconAlign align)
         Q_EMIT propertyChanged("IconAlign");
 }
 
-void Command::setIcon(const QIcon& icon)
+void Command::setIcon(const QPixmap& icon)
 {
-    SkinnedButton::setIcon(icon);
+    icon_ = icon;
+    update();
     if (icon.isNull())
         return;
-    if (const QList<QSize> sizes = icon.availableSizes(); !sizes.isEmpty())
-        setIconSize(icon.pixmap(sizes.front(), 1).deviceIndependentSize().toSize());
+    setIconSize(icon.deviceIndependentSize().toSize());
     if (iconAlign_ == IconAlign::None)
         iconAlign_ = IconAlign::Left;
     Q_EMIT propertyChanged("Icon");
@@ -76,7 +81,7 @@ QSize Command::sizeHint() const
 SavedProperties Command::savedProperties() const
 {
     return {{"IconAlign", QVariant::fromValue(IconAlign::None)},
-            {"Icon", icon()},
+            {"Icon", icon_},
             {"Enabled", true},
             {"Caption", QString(defaultCaption)},
             {"Font", ambientFont(*this)},
@@ -87,8 +92,10 @@ SavedProperties Command::savedProperties() const
 void Command::keyPressEvent(QKeyEvent* event)
 {
     Q_EMIT KeyDown(event->key(), event->modifiers());
-    if ((isEnter(*event) || event->key() == Qt::Key_Space) && !event->isAutoRepeat())
-        reportKeyAsPress(*event);
+    if (worksButton(*event)) {
+        Q_EMIT KeyPress(isEnter(*event) ? QChar::CarriageReturn : QChar::Space);
+        Q_EMIT MouseDown(Qt::LeftButton, {}, {});
+    }
 
     // Enter acts on its way down: its release may be left over from a dialog that it closed.
     if (!isEnter(*event))
@@ -100,7 +107,7 @@ void Command::keyPressEvent(QKeyEvent* event)
 void Command::keyReleaseEvent(QKeyEvent* event)
 {
     Q_EMIT KeyUp(event->key(), event->modifiers());
-    if ((isEnter(*event) || event->key() == Qt::Key_Space) && !event->isAutoRepeat())
+    if (worksButton(*event))
         Q_EMIT MouseUp(Qt::NoButton, {}, {});
     SkinnedButton::keyReleaseEvent(event);
 }
@@ -143,7 +150,7 @@ void Command::drawContents(QPainter& painter) const
     const QSize size = iconSize();
     const QPoint corner(onLeft ? sideMargin : width() - size.width() - sideMargin,
                         (height() - size.height()) / 2);
-    icon().paint(&painter, {corner, size});
+    painter.drawPixmap(corner, icon_);
     const int captionLeft = sideMargin + (onLeft ? size.width() + iconGap : 0);
     drawCaption(painter, rect().adjusted(captionLeft, 0, 0, 0), Qt::AlignLeft);
 }

@@ -12,7 +12,7 @@ class Command : public SkinnedButton {
     Q_PROPERTY(QColor FontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(int ButtonLook READ buttonLook WRITE setButtonLook)
     Q_PROPERTY(IconAlign IconAlign READ iconAlign WRITE setIconAlign)
-    Q_PROPERTY(QIcon Icon READ icon WRITE setIcon)
+    Q_PROPERTY(QPixmap Icon READ icon WRITE setIcon)
 
 public:
     /// Without an icon the caption is centred; with one it starts from the left.
@@ -32,8 +32,9 @@ public:
     IconAlign iconAlign() const { return iconAlign_; }
     void setIconAlign(IconAlign align);
 
+    const QPixmap& icon() const { return icon_; }
     /// Shows the icon at its own size: on the left, unless it was aligned to the right.
-    void setIcon(const QIcon& icon);
+    void setIcon(const QPixmap& icon);
 
     QSize sizeHint() const override;
 
@@ -54,6 +55,7 @@ private:
 
     int look_ = 0;
     IconAlign iconAlign_ = IconAlign::None;
+    QPixmap icon_;
 };
 
 } // namespace controls

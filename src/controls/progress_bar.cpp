@@ -1,5 +1,6 @@
 #include "controls/progress_bar.h"
 
+#include "controls/accessibility.h"
 #include "controls/skin_painter.h"
 #include "platform/message_box.h"
 
@@ -56,6 +57,7 @@ SavedProperties savedProperties()
 Xp_ProgressBar::Xp_ProgressBar(QWidget* parent)
     : QWidget(parent), max_(defaultMax), colour_(looks.front()), MarqueeX(firstX)
 {
+    installAccessibleRoles();
 }
 
 void Xp_ProgressBar::setValue(int value)

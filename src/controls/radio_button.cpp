@@ -1,5 +1,6 @@
 #include "controls/radio_button.h"
 
+#include "controls/accessibility.h"
 #include "controls/layout.h"
 #include "controls/skin_painter.h"
 
@@ -30,6 +31,7 @@ constexpr OptionLook disabledLook{0xc4c9d0, 0xf6f7f8, 0xf6f7f8, 0xb4bac2};
 
 XpRadioButton::XpRadioButton(const QString& caption, QWidget* parent) : SkinnedButton(caption, parent)
 {
+    installAccessibleRoles();
     setCheckable(true);
     setBackgroundRole(QPalette::Window);
     setForegroundRole(QPalette::WindowText);
@@ -90,8 +92,9 @@ void XpRadioButton::keyPressEvent(QKeyEvent* event)
 {
     Q_EMIT KeyDown(event->key(), event->modifiers());
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
-        reportKeyAsPress(*event);
+        Q_EMIT KeyPress(QChar::Space);
         Q_EMIT Click();
+        Q_EMIT MouseDown(Qt::LeftButton, {}, {});
     }
     SkinnedButton::keyPressEvent(event);
 }

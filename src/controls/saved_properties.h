@@ -12,6 +12,7 @@ namespace controls {
 using PropertyBag = QVariantMap;
 
 /// One of a control's Qt properties, and the value it has when the bag does not name it.
+/// Pictures never compare equal, so they are always written.
 struct SavedProperty {
     const char* name;
     QVariant defaultValue;

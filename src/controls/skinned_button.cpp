@@ -29,12 +29,6 @@ void SkinnedButton::drawCaption(QPainter& painter, const QRect& area, Qt::Alignm
     painter.drawText(area, (alignment | Qt::AlignVCenter).toInt() | Qt::TextShowMnemonic, text());
 }
 
-void SkinnedButton::reportKeyAsPress(const QKeyEvent& event)
-{
-    Q_EMIT KeyPress(event.key() == Qt::Key_Space ? QChar::Space : QChar::CarriageReturn);
-    Q_EMIT MouseDown(Qt::LeftButton, {}, {});
-}
-
 void SkinnedButton::changeEvent(QEvent* event)
 {
     QAbstractButton::changeEvent(event);

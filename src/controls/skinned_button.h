@@ -30,7 +30,7 @@ Q_SIGNALS:
     void KeyPress(QChar character);
     void KeyUp(int key, Qt::KeyboardModifiers modifiers);
 
-    /// Only for the left button.
+    /// For the left button, and for a key that works the button.
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPointF position);
     /// Once when the pointer arrives, and not again before `MouseOut`.
     void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPointF position);
@@ -47,9 +47,6 @@ protected:
 
     /// Draws the caption at the area's vertical middle, greyed when the button is disabled.
     void drawCaption(QPainter& painter, const QRect& area, Qt::Alignment alignment) const;
-
-    /// Tells of a key that works the button as of a press of the left mouse button.
-    void reportKeyAsPress(const QKeyEvent& event);
 
     void changeEvent(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
