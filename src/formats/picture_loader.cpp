@@ -5,6 +5,8 @@
 #include "formats/dib_reader.h"
 #include "formats/icon_reader.h"
 #include "formats/qt_decoders.h"
+#include "formats/wmf/player.h"
+#include "formats/wmf/records.h"
 
 #include <QColorSpace>
 #include <QPainter>
@@ -32,6 +34,7 @@ constexpr std::array decoders{
     Decoder{isBmp, readBmp},
     Decoder{isJpeg, readJpeg},
     Decoder{isGif, readGif},
+    Decoder{wmf::isMetafile, wmf::play},
     Decoder{isIconOrCursor, readIconPicture},
 };
 

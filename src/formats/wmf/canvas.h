@@ -1,0 +1,50 @@
+// The picture that a metafile is played onto. It bounds where, and for how long, a file can make Qt paint.
+#pragma once
+
+#include "formats/wmf/state.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+
+namespace formats::wmf {
+
+class Canvas {
+public:
+    /// Both must outlive the canvas, which follows `state` as it changes.
+    Canvas(QImage& picture, const State& state);
+
+    /// From logical units to pixels.
+    QTransform mapping() const;
+    QRect pixelsOf(const QRectF& logical) const;
+
+    /// The pixels that may be painted now.
+    QRect clip() const;
+
+    void drawLine(const QPainterPath& logical);
+    void drawShape(const QPainterPath& logical);
+    void fill(const QRect& pixels, const QBrush& brush);
+
+    /// With smooth edges, for text.
+    void fillOutline(const QPainterPath& pixels, const QColor& colour, const QRect& within);
+
+    /// A negative size of `logical` mirrors the bitmap.
+    void drawBitmap(const QImage& bitmap, const QRectF& logical, QPainter::CompositionMode mode);
+
+    /// A few bytes can ask for hours of painting, so all work is paid for from a budget, in units of about
+    /// one pixel filled. A file that overdraws it is refused as too large.
+    void spend(double work);
+
+private:
+    void begin(const QRect& within, const QRectF& touched, double workPerPixel = 1);
+    void paint(QPainterPath pixels, const QPen& pen, const QBrush& brush, const QRect& within);
+    QPen penInPixels() const;
+
+    QRect area_;
+    const State& state_;
+    QPainter painter_;
+    double budget_;
+};
+
+} // namespace formats::wmf
