@@ -1,0 +1,44 @@
+// Starts Qt for libFuzzer and makes a finding of any warning that a user would see on the terminal.
+
+#include "harness.h"
+
+#include <QGuiApplication>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzz {
+
+void check(bool kept, const char* promise)
+{
+    if (!kept) {
+        std::fprintf(stderr, "Broken promise: %s\n", promise);
+        std::abort();
+    }
+}
+
+void checkOutcome(const QImage& picture, formats::LoadError error, QImage::Format format)
+{
+    check(picture.isNull() == (error != formats::LoadError::none), "a picture or an error");
+    check(picture.isNull() || picture.format() == format, "the documented format");
+}
+
+} // namespace fuzz
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static const QGuiApplication application(*argc, *argv);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        fuzz::check(false, qPrintable("no message such as " + message));
+    });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // Not a copy, whose terminator and spare capacity would hide a read past the end.
+    fuzz::tryInput(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+    return 0;
+}
