@@ -1,0 +1,20 @@
+// Kelvatro, the suite's main program: the shell with its two editors.
+
+#include "platform/application.h"
+#include "shell/suite.h"
+
+int main(int argc, char** argv)
+{
+    platform::Application application(argc, argv, "Quellmoor LQS");
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    shell::Suite suite(QApplication::arguments().mid(1).join(' '),
+                       {
+                           .picture = [](shell::Suite&) {},
+
+                           .icon = [](shell::Suite&) {},
+                       });
+    QObject::connect(&suite, &shell::Suite::finished, &application, [] { QApplication::exit(); });
+    QMetaObject::invokeMethod(&suite, &shell::Suite::Main, Qt::QueuedConnection);
+    return QApplication::exec();
+}

@@ -1,0 +1,89 @@
+#include "shell/child_window.h"
+
+#include "controls/menus.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+
+namespace shell {
+
+ChildWindow::ChildWindow(const QString& name, const QString& caption)
+{
+    setObjectName(name);
+    setWidget(new QWidget);
+    setWindowTitle(caption);
+}
+
+void ChildWindow::unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    // Not close(), which does nothing while a close event is being handled.
+    QCloseEvent closing;
+    QMdiSubWindow::closeEvent(&closing);
+    hide();
+    if (mdiArea())
+        mdiArea()->removeSubWindow(this);
+    deleteLater();
+    Q_EMIT unloaded();
+}
+
+void ChildWindow::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    mdiArea()->setActiveSubWindow(this);
+}
+
+QMenu* ChildWindow::addMenu(const QString& name, const QString& caption)
+{
+    return menus_.emplace_back(controls::makeMenu(this, name, caption));
+}
+
+void ChildWindow::setFixedClientSize(QSize size, Qt::WindowFlags buttons)
+{
+    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::MSWindowsFixedSizeDialogHint | buttons);
+    widget()->setFixedSize(size);
+}
+
+void ChildWindow::keepCentred(int raisedBy)
+{
+    raisedBy_ = raisedBy;
+}
+
+void ChildWindow::centre()
+{
+    if (!raisedBy_ || !parentWidget() || isMinimized())
+        return;
+    const QSize spare = window()->size() - size();
+    move(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2 - *raisedBy_));
+}
+
+bool ChildWindow::event(QEvent* event)
+{
+    const bool handled = QMdiSubWindow::event(event);
+    if (event->type() == QEvent::ParentChange && parentWidget())
+        parentWidget()->installEventFilter(this);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
+        centre();
+    return handled;
+}
+
+bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        centre();
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
+void ChildWindow::closeEvent(QCloseEvent* event)
+{
+    if (!unloaded_ && QueryUnload())
+        unload();
+    event->setAccepted(unloaded_);
+}
+
+} // namespace shell

@@ -1,0 +1,7 @@
+#include "shell/editor_services.h"
+
+namespace shell {
+
+void showUpdateDialog(Suite&, UpdatePage) {}
+
+} // namespace shell

@@ -1,0 +1,130 @@
+#include "shell/shell_window.h"
+
+#include "platform/twips.h"
+#include "platform/windows.h"
+#include "shell/child_window.h"
+#include "shell/pictures.h"
+#include "shell/shell_menus.h"
+#include "shell/suite.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace shell {
+namespace {
+
+QColor backColour(const Session& session)
+{
+    if (session.isGold())
+        return {205, 117, 84};
+    return session.ThemeName.isEmpty() ? QColor(0, 126, 176) : QColor(128, 128, 128);
+}
+
+/// The area behind the child windows, covered by the theme's picture.
+class Backdrop : public QMdiArea {
+public:
+    explicit Backdrop(const Session& session) : picture_(themedPicture(session, "KelvatroBack4.jpg", "shell/backdrop"))
+    {
+        setBackground(backColour(session));
+        setOption(DontMaximizeSubWindowOnActivation);
+        setActivationOrder(ActivationHistoryOrder);
+    }
+
+private:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QMdiArea::paintEvent(event);
+        QPainter painter(viewport());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(viewport()->rect(), picture_);
+    }
+
+    QPixmap picture_;
+};
+
+} // namespace
+
+FWhole::FWhole(Suite& suite) : area_(new Backdrop(suite.session())), menus_(new ShellMenus(suite, this))
+{
+    setObjectName("FWhole");
+    setWindowTitle(suite.session().lgT[Text::suiteTitle]);
+    setCentralWidget(area_);
+    resize(platform::twips(9750, 6960));
+    platform::centreOnScreen(*this);
+    setWindowState(Qt::WindowMaximized);
+
+    connect(area_, &QMdiArea::subWindowActivated, this, &FWhole::showMenusOfActiveChild);
+    showMenusOfActiveChild();
+}
+
+FWhole::~FWhole()
+{
+    // The children go while the menu bar, which a maximised one has put its buttons into, still stands.
+    area_->disconnect(this);
+    qDeleteAll(area_->subWindowList());
+}
+
+void FWhole::addChild(ChildWindow* child)
+{
+    area_->addSubWindow(child, child->windowFlags());
+    child->setAttribute(Qt::WA_DeleteOnClose, false);
+    connect(child, &ChildWindow::unloaded, this, &FWhole::showMenusOfActiveChild);
+}
+
+bool FWhole::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        Q_EMIT resized();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+void FWhole::closeEvent(QCloseEvent* event)
+{
+    QList<QPointer<ChildWindow>> children;
+    for (QMdiSubWindow* child : area_->subWindowList())
+        children << static_cast<ChildWindow*>(child);
+
+    // A dialog that is still open is waited for by code that needs its window to stay.
+    const auto agrees = [](const QPointer<ChildWindow>& child) { return !child || child->QueryUnload(); };
+    if (QApplication::activeModalWidget() || !std::ranges::all_of(children, agrees)) {
+        event->ignore();
+        return;
+    }
+
+    // An editor that goes brings the welcome screen back, so the list is taken anew each time.
+    while (!area_->subWindowList().isEmpty())
+        static_cast<ChildWindow*>(area_->subWindowList().back())->unload();
+    Q_EMIT closed();
+}
+
+void FWhole::showMenusOfActiveChild()
+{
+    // Unlike the active child, the current one stays the same while a dialog or another program has the focus.
+    const auto* child = static_cast<ChildWindow*>(area_->currentSubWindow());
+    const bool hasOwnMenus = child && !child->isHidden() && !child->menus().isEmpty();
+
+    QList<QAction*> wanted;
+    for (const QMenu* menu : hasOwnMenus ? child->menus() : menus_->menuBar())
+        wanted << menu->menuAction();
+    if (menuBar()->actions() != wanted) {
+        menuBar()->clear();
+        menuBar()->addActions(wanted);
+    }
+}
+
+} // namespace shell
