@@ -8,12 +8,11 @@ int main(int argc, char** argv)
     platform::Application application(argc, argv, "Quellmoor LQS");
     QApplication::setQuitOnLastWindowClosed(false);
 
-    shell::Suite suite(QApplication::arguments().mid(1).join(' '),
-                       {
-                           .picture = [](shell::Suite&) {},
+    shell::Suite suite(QApplication::arguments().mid(1).join(' '), {
+                                                                       .picture = [](shell::Suite&) {},
 
-                           .icon = [](shell::Suite&) {},
-                       });
+                                                                       .icon = [](shell::Suite&) {},
+                                                                   });
     QObject::connect(&suite, &shell::Suite::finished, &application, [] { QApplication::exit(); });
     QMetaObject::invokeMethod(&suite, &shell::Suite::Main, Qt::QueuedConnection);
     return QApplication::exec();

@@ -30,7 +30,8 @@ QString switchOf(Tool tool)
 
 QString updateNotice(const Session& session)
 {
-    return session.pick("Notice: Found available updates. Click here for details...", "提示：已发现可用更新，点这里查看详细信息...");
+    return session.pick("Notice: Found available updates. Click here for details...",
+                        "提示：已发现可用更新，点这里查看详细信息...");
 }
 
 QString pictureFileFilter(const Session& session)

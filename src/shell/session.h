@@ -26,7 +26,10 @@ struct Session {
     bool isGold() const { return ThemeName == "Gold"; }
 
     /// For a text that a window keeps itself instead of in the table.
-    QString pick(const QString& english, const QString& chinese) const { return isChinese() ? chinese : english; }
+    QString pick(const QString& english, const QString& chinese) const
+    {
+        return isChinese() ? chinese : english;
+    }
 };
 
 } // namespace shell

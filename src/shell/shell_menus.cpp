@@ -20,14 +20,15 @@ struct Caption {
 };
 
 constexpr Caption chineseCaptions[] = {
-    {"mFile", "Kelvashi(&S)"}, {"ms1", "启动"}, {"mExit", "退出"}, {"mAbout", "功能(&F)"},
-    {"mCU", "检查更新..."}, {"mWeb", "官方网站"}, {"mSup", "服务信息..."}, {"mAbout2", "关于 Kelvatro..."},
+    {"mFile", "Kelvashi(&S)"}, {"ms1", "启动"},      {"mExit", "退出"},       {"mAbout", "功能(&F)"},
+    {"mCU", "检查更新..."},    {"mWeb", "官方网站"}, {"mSup", "服务信息..."}, {"mAbout2", "关于 Kelvatro..."},
 };
 
 } // namespace
 
 ShellMenus::ShellMenus(Suite& suite, QWidget* window)
-    : QObject(window), suite_(suite), window_(window), mFile(controls::makeMenu(window, "mFile", "&Kelvatro")),
+    : QObject(window), suite_(suite), window_(window),
+      mFile(controls::makeMenu(window, "mFile", "&Kelvatro")),
       mAbout(controls::makeMenu(window, "mAbout", "&Function"))
 {
     buildFileMenu();
@@ -72,18 +73,21 @@ void ShellMenus::buildFunctionMenu()
     const Session& session = suite_.session();
 
     QMenu* languages = addSubmenu(mAbout, "mLangS", "Select Language");
-    mnuSelLang = {addItem(languages, "mnuSelLang(0)", "English", [this] { switchLanguage(Language::lge); }),
-                  addItem(languages, "mnuSelLang(1)", "Chinese Simplified", [this] { switchLanguage(Language::lgc); })};
+    mnuSelLang = {
+        addItem(languages, "mnuSelLang(0)", "English", [this] { switchLanguage(Language::lge); }),
+        addItem(languages, "mnuSelLang(1)", "Chinese Simplified", [this] { switchLanguage(Language::lgc); })};
     for (QAction* item : mnuSelLang)
         item->setCheckable(true);
     // The preferences and the picture editor change the language too.
     connect(languages, &QMenu::aboutToShow, this, &ShellMenus::tickLanguage);
 
     addSeparator(mAbout, "mj5");
-    addItem(mAbout, "mHelpD", {}, [] { platform::openAddress(platform::programFile("Help/logo.htm")); })
-        ->setShortcut(Qt::Key_F1);
+    addItem(mAbout, "mHelpD", {}, [] {
+        platform::openAddress(platform::programFile("Help/logo.htm"));
+    })->setShortcut(Qt::Key_F1);
     addItem(mAbout, "mCU", "Check &Updates", [this] { showUpdateDialog(suite_, UpdatePage::checkUpdate); });
-    addItem(mAbout, "mWeb", "Quellmoor &Website", [&session] { platform::openAddress(session.lgT[Text::SiteAddress]); });
+    addItem(mAbout, "mWeb", "Quellmoor &Website",
+            [&session] { platform::openAddress(session.lgT[Text::SiteAddress]); });
     addSeparator(mAbout, "mj3");
     addItem(mAbout, "mSup", "Service &Information", [this] { showSupportBox(suite_.session(), window_); });
     addItem(mAbout, "mAbout2", "&About Kelvatro", [this] { showAboutBox(suite_.session(), window_); });
@@ -95,7 +99,8 @@ void ShellMenus::switchLanguage(Language language)
     if (session.LangCode != language) {
         session.chooseLanguage(language);
         platform::messageBox(window_,
-                             session.pick("Some language displays will be abled next time", "一些语言显示将在您下次启动时才会生效"),
+                             session.pick("Some language displays will be abled next time",
+                                          "一些语言显示将在您下次启动时才会生效"),
                              QMessageBox::Information, "Quellmoor");
     }
     LangSel();

@@ -29,7 +29,8 @@ QColor backColour(const Session& session)
 /// The area behind the child windows, covered by the theme's picture.
 class Backdrop : public QMdiArea {
 public:
-    explicit Backdrop(const Session& session) : picture_(themedPicture(session, "KelvatroBack4.jpg", "shell/backdrop"))
+    explicit Backdrop(const Session& session)
+        : picture_(themedPicture(session, "KelvatroBack4.jpg", "shell/backdrop"))
     {
         setBackground(backColour(session));
         setOption(DontMaximizeSubWindowOnActivation);
@@ -114,7 +115,8 @@ void FWhole::closeEvent(QCloseEvent* event)
 
 void FWhole::showMenusOfActiveChild()
 {
-    // Unlike the active child, the current one stays the same while a dialog or another program has the focus.
+    // Unlike the active child, the current one stays the same while a dialog or another program has the
+    // focus.
     const auto* child = static_cast<ChildWindow*>(area_->currentSubWindow());
     const bool hasOwnMenus = child && !child->isHidden() && !child->menus().isEmpty();
 

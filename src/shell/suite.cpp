@@ -123,7 +123,8 @@ void Suite::startEditor(Editor editor)
 void Suite::RunPainter()
 {
     if (platform::findProgram(painterProgram).isEmpty()) {
-        platform::messageBox(&shellWindow(), "Cannot find the Painter Application!", QMessageBox::Critical, "Error");
+        platform::messageBox(&shellWindow(), "Cannot find the Painter Application!", QMessageBox::Critical,
+                             "Error");
         return;
     }
     unloadWelcomeScreen();

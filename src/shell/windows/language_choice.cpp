@@ -14,7 +14,8 @@ namespace shell {
 using controls::place;
 using platform::twips;
 
-FLang1::FLang1(Session& session) : FixedDialog("FLang1", "Select Language", twips(4455, 2385), nullptr), session_(session)
+FLang1::FLang1(Session& session)
+    : FixedDialog("FLang1", "Select Language", twips(4455, 2385), nullptr), session_(session)
 {
     removeCloseCommand();
 

@@ -51,7 +51,8 @@ SuitePage::SuitePage(Session& session, QWidget* parent)
 {
     place<Image>(this, "Image1", twips(1800, 360, 1710, 480), platform::artwork("shell/wordmark"));
 
-    const auto addCaptions = [&](QComboBox* list, const QString& name, const QString& caption, const QString& noteName) {
+    const auto addCaptions = [&](QComboBox* list, const QString& name, const QString& caption,
+                                 const QString& noteName) {
         auto* label = place<Label>(this, name, {twips(600), list->y(), twips(975), list->height()}, caption);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setBuddy(list);
@@ -83,7 +84,8 @@ void SuitePage::saveTheme() const
 PainterPage::PainterPage(const Session& session, QWidget* parent) : QWidget(parent)
 {
     addTitle(this, "Image2(3)", "Label3", 360, "Brushmere");
-    place<Label>(this, "Label6", twips(1320, 1200, 2655, 255), session.pick("No available selection", "无可用选项"))
+    place<Label>(this, "Label6", twips(1320, 1200, 2655, 255),
+                 session.pick("No available selection", "无可用选项"))
         ->setAlignment(Qt::AlignCenter);
 }
 
@@ -94,8 +96,9 @@ PictureEditorPage::PictureEditorPage(const Session& session, QWidget* parent)
                                                 "当QV启动时，直接转换至Design设计模式"))),
       startGuide_(place<QCheckBox>(this, "Check4", twips(480, 1140, 4575, 255),
                                    session.pick("Enable the Start Guide", "使用“启动向导”"))),
-      background_(place<QCheckBox>(this, "Check3", twips(480, 1440, 4815, 255),
-                                   session.pick("Enable the background (takes up memory)", "使用背景图片 (会占用内存)")))
+      background_(place<QCheckBox>(
+          this, "Check3", twips(480, 1440, 4815, 255),
+          session.pick("Enable the background (takes up memory)", "使用背景图片 (会占用内存)")))
 {
     addTitle(this, "Image2(0)", "Label2", 240, "Vistrelle");
     addBackgroundChoice(session);
@@ -141,11 +144,14 @@ void PictureEditorPage::addBackgroundChoice(const Session& session)
 {
     auto* frame = place<QFrame>(this, "Frame2", twips(720, 1740, 4335, 915));
     frame->setFrameShape(QFrame::StyledPanel);
-    defaultPicture_ = place<QRadioButton>(frame, "Option1(0)", twips(120, 150, 3615, 255), session.pick("Default", "默认背景"));
-    ownPicture_ = place<QRadioButton>(frame, "Option1(1)", twips(120, 510, 1080, 255), session.pick("Custom", "自定义"));
+    defaultPicture_ = place<QRadioButton>(frame, "Option1(0)", twips(120, 150, 3615, 255),
+                                          session.pick("Default", "默认背景"));
+    ownPicture_ = place<QRadioButton>(frame, "Option1(1)", twips(120, 510, 1080, 255),
+                                      session.pick("Custom", "自定义"));
     path_ = place<QLineEdit>(frame, "Text1", twips(1200, 480, 1935, 315));
     path_->setReadOnly(true);
-    browse_ = place<controls::Command>(frame, "Command2", twips(3165, 480, 1095, 315), session.pick("Browse...", "浏览..."));
+    browse_ = place<controls::Command>(frame, "Command2", twips(3165, 480, 1095, 315),
+                                       session.pick("Browse...", "浏览..."));
 
     connect(browse_, &QAbstractButton::clicked, this, [this, &session] {
         if (const auto choice = platform::chooseFileToOpen(this, {.filter = pictureFileFilter(session)}))
@@ -175,14 +181,15 @@ void PictureEditorPage::enableBackgroundChoice()
 }
 
 IconEditorPage::IconEditorPage(const Session& session, QWidget* parent)
-    : QWidget(parent), associate_(place<controls::XpRadioButton>(this, "Option2(0)", twips(1320, 1440, 1905, 255),
-                                                                 session.pick("Yes (Recommend)", "是 (推荐)")))
+    : QWidget(parent),
+      associate_(place<controls::XpRadioButton>(this, "Option2(0)", twips(1320, 1440, 1905, 255),
+                                                session.pick("Yes (Recommend)", "是 (推荐)")))
 {
     addTitle(this, "Image2(2)", "Label4", 360, "Glyphora");
     place<Label>(this, "Label5", twips(720, 1080, 4095, 255),
                  session.pick("Associate program with ico files", "是否将 ICO 文件关联至 Glyphora ?"));
-    QAbstractButton* leave =
-        place<controls::XpRadioButton>(this, "Option2(1)", twips(3240, 1440, 975, 255), session.pick("No", "否"));
+    QAbstractButton* leave = place<controls::XpRadioButton>(this, "Option2(1)", twips(3240, 1440, 975, 255),
+                                                            session.pick("No", "否"));
     (platform::icoFilesAreAssociated() ? associate_ : leave)->setChecked(true);
 }
 

@@ -22,8 +22,8 @@ constexpr QRect pageArea = twips(120, 480, 5415, 2535);
 class FSetting : public controls::FadingDialog {
 public:
     FSetting(Session& session, QWidget* parent)
-        : FadingDialog("FSetting", session.pick("Preferences", "参数设置"), twips(5655, 3840), parent), session_(session),
-          tabs_(place<QTabWidget>(this, "TabStrip1", twips(0, 0, 5655, 3255))),
+        : FadingDialog("FSetting", session.pick("Preferences", "参数设置"), twips(5655, 3840), parent),
+          session_(session), tabs_(place<QTabWidget>(this, "TabStrip1", twips(0, 0, 5655, 3255))),
           suitePage_(place<SuitePage>(this, "Frame1(0)", pageArea, session)),
           painterPage_(place<PainterPage>(this, "Frame1(1)", pageArea, session)),
           picturePage_(place<PictureEditorPage>(this, "Frame1(2)", twips(120, 420, 5415, 2775), session)),
@@ -34,7 +34,8 @@ public:
         connect(tabs_, &QTabWidget::currentChanged, this, &FSetting::showPage);
         showPage(0);
 
-        auto* ok = place<controls::Command>(this, "Command1(0)", twips(2400, 3360, 1575, 375), session.pick("&OK", "确定(&O)"));
+        auto* ok = place<controls::Command>(this, "Command1(0)", twips(2400, 3360, 1575, 375),
+                                            session.pick("&OK", "确定(&O)"));
         auto* cancel = place<controls::Command>(this, "Command1(1)", twips(4080, 3360, 1455, 375),
                                                 session.pick("&Cancel", "取消(&C)"));
         connect(ok, &QAbstractButton::clicked, this, &FSetting::saveAndClose);
@@ -46,7 +47,7 @@ private:
 
     void showPage(int shown)
     {
-        for (int index = 0; QWidget* page : pages())
+        for (int index = 0; QWidget * page : pages())
             page->setVisible(index++ == shown);
     }
 
@@ -56,7 +57,8 @@ private:
             return;
         suitePage_->saveTrayAndLanguage();
         if (picturePage_->lacksPicture()) {
-            platform::messageBox(this, session_.pick("Select the Background picture please.", "背景图片未选择"),
+            platform::messageBox(this,
+                                 session_.pick("Select the Background picture please.", "背景图片未选择"),
                                  QMessageBox::Warning, "Error");
             tabs_->setCurrentIndex(pictureEditorTab);
             picturePage_->focusBrowseButton();

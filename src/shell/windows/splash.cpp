@@ -29,8 +29,9 @@ struct Frame {
     std::chrono::milliseconds stay;
 };
 
-constexpr std::array frames{Frame{"Kelvatro.dll", 100ms}, Frame{"KelvatroE.dll", 100ms}, Frame{"Kelvatro.dll", 100ms},
-                            Frame{"KelvatroC.dll", 300ms}, Frame{"KelvatroF.dll", 1500ms}};
+constexpr std::array frames{Frame{"Kelvatro.dll", 100ms}, Frame{"KelvatroE.dll", 100ms},
+                            Frame{"Kelvatro.dll", 100ms}, Frame{"KelvatroC.dll", 300ms},
+                            Frame{"KelvatroF.dll", 1500ms}};
 
 } // namespace
 
@@ -45,8 +46,8 @@ FKvLogo::FKvLogo(const Session& session, QWidget* parent)
     for (QLabel* label : welcomeLine_)
         label->hide();
 
-    for (QLabel* label : addShadowedLine("Label4", "Label3", twips(5390, 6110, 1815, 255), session.lgT[Text::version],
-                                         platform::verdana(), Qt::white))
+    for (QLabel* label : addShadowedLine("Label4", "Label3", twips(5390, 6110, 1815, 255),
+                                         session.lgT[Text::version], platform::verdana(), Qt::white))
         label->setAlignment(Qt::AlignCenter);
 
     connect(&fade_, &platform::SplashFade::finished, this, &QDialog::accept);
@@ -54,7 +55,8 @@ FKvLogo::FKvLogo(const Session& session, QWidget* parent)
 
 void FKvLogo::runStartUp()
 {
-    const bool complete = std::ranges::all_of(frames, [](const Frame& frame) { return requireLogoFile(nullptr, frame.file); });
+    const bool complete =
+        std::ranges::all_of(frames, [](const Frame& frame) { return requireLogoFile(nullptr, frame.file); });
     show();
     if (complete)
         showFrame(0);

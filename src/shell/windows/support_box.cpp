@@ -2,9 +2,9 @@
 
 #include "controls/command.h"
 #include "controls/frame.h"
+#include "controls/image.h"
 #include "controls/label.h"
 #include "controls/layout.h"
-#include "controls/image.h"
 #include "controls/top_level_windows.h"
 #include "platform/artwork.h"
 #include "platform/fonts.h"
@@ -24,7 +24,8 @@ using controls::Xp_Frame;
 using platform::twips;
 using platform::verdana;
 
-Label* addLine(QWidget* parent, const QString& name, const QRect& area, const QString& text, const QFont& font)
+Label* addLine(QWidget* parent, const QString& name, const QRect& area, const QString& text,
+               const QFont& font)
 {
     auto* line = place<Label>(parent, name, area, text);
     line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -32,7 +33,8 @@ Label* addLine(QWidget* parent, const QString& name, const QRect& area, const QS
     return line;
 }
 
-Link* addLink(QWidget* parent, const QString& name, const QRect& area, const QString& text, const QString& address)
+Link* addLink(QWidget* parent, const QString& name, const QRect& area, const QString& text,
+              const QString& address)
 {
     auto* link = place<Link>(parent, name, area, text);
     link->setAlignment(Qt::AlignCenter);
@@ -42,7 +44,8 @@ Link* addLink(QWidget* parent, const QString& name, const QRect& area, const QSt
 }
 
 /// The mailbox is drawn from its address, so that the two can never differ.
-void addMailbox(QWidget* frame, const QString& captionName, const QString& name, const QRect& area, const QString& mailbox)
+void addMailbox(QWidget* frame, const QString& captionName, const QString& name, const QRect& area,
+                const QString& mailbox)
 {
     const QRect captionArea(area.left() - twips(960), area.top(), twips(855), area.height());
     place<Label>(frame, captionName, captionArea, "E-mail:")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -58,7 +61,8 @@ public:
     Fsup(const Session& session, QWidget* parent) : FixedDialog("Fsup", "Support", twips(6990, 5295), parent)
     {
         controls::setBackColour(*this, Qt::white);
-        place<controls::Image>(this, "Image1", twips(120, 120, 6750, 1005), platform::artwork("shell/banner"));
+        place<controls::Image>(this, "Image1", twips(120, 120, 6750, 1005),
+                               platform::artwork("shell/banner"));
 
         addMailboxes(session);
         addWebLinks(session);
@@ -78,12 +82,16 @@ private:
 
     void addMailboxes(const Session& session)
     {
-        auto* service = addFrame(this, "Frame1", twips(240, 1200, 6495, 2295), session.pick("Service Information", "服务信息"));
+        auto* service = addFrame(this, "Frame1", twips(240, 1200, 6495, 2295),
+                                 session.pick("Service Information", "服务信息"));
 
-        auto* asia = addFrame(service, "Frame3", twips(615, 270, 5295, 975), session.pick("For Asian users", "亚洲国家用户"));
+        auto* asia = addFrame(service, "Frame3", twips(615, 270, 5295, 975),
+                              session.pick("For Asian users", "亚洲国家用户"));
         addMailbox(asia, "Label1", "Image3", twips(1320, 240, 3495, 315), platform::SupportMailAsia);
-        Label* note = addLine(asia, "Label4", twips(600, 600, 4215, 255),
-                              session.pick("(Both English and Chinese are supportable)\n", "中文与英文都可以被使用"), verdana(8.25));
+        Label* note =
+            addLine(asia, "Label4", twips(600, 600, 4215, 255),
+                    session.pick("(Both English and Chinese are supportable)\n", "中文与英文都可以被使用"),
+                    verdana(8.25));
         controls::setTextColour(*note, QColor(128, 128, 128));
 
         auto* others = addFrame(service, "Frame2", twips(630, 1365, 5295, 735),
@@ -94,12 +102,16 @@ private:
     void addWebLinks(const Session& session)
     {
         const QString site = session.lgT[Text::SiteAddress];
-        auto* frame = addFrame(this, "Frame4", twips(240, 3600, 6495, 975), session.pick("Other Info", "其他服务信息"));
+        auto* frame =
+            addFrame(this, "Frame4", twips(240, 3600, 6495, 975), session.pick("Other Info", "其他服务信息"));
         addLink(frame, "Label5", twips(1080, 315, 4335, 255), "Website: " + site, site);
-        addLine(frame, "Label6", twips(720, 600, 5055, 255),
-                session.pick("Please visit the website to get more information.", "请访问官方网站以获得更多信息"), verdana());
+        addLine(
+            frame, "Label6", twips(720, 600, 5055, 255),
+            session.pick("Please visit the website to get more information.", "请访问官方网站以获得更多信息"),
+            verdana());
         addLink(this, "Label3", twips(240, 4875, 3495, 255),
-                session.pick("Click here for more service info...", "点这里获得更多..."), site + "mail.asp?lang=en");
+                session.pick("Click here for more service info...", "点这里获得更多..."),
+                site + "mail.asp?lang=en");
     }
 };
 

@@ -14,7 +14,8 @@ constexpr int balloonTimeMs = 5000;
 
 } // namespace
 
-frmTray::frmTray(const Session& session, QObject* parent) : QSystemTrayIcon(QApplication::windowIcon(), parent)
+frmTray::frmTray(const Session& session, QObject* parent)
+    : QSystemTrayIcon(QApplication::windowIcon(), parent)
 {
     setObjectName("frmTray");
     setToolTip("Lumquist\nVersion: " + session.AppVersionText);
@@ -28,10 +29,11 @@ frmTray::frmTray(const Session& session, QObject* parent) : QSystemTrayIcon(QApp
     });
 
     QTimer::singleShot(balloonDelay, this, [this, &session] {
-        showMessage(session.pick("Click this icon for Editor List", "显示编辑器列表点此图标"),
-                    session.pick("The Editor List has now been hidden\nTo restore the Editor List, Click this icon",
-                                 "编辑器列表已经被隐藏\n要还原编辑器列表，请点此图标"),
-                    Information, balloonTimeMs);
+        showMessage(
+            session.pick("Click this icon for Editor List", "显示编辑器列表点此图标"),
+            session.pick("The Editor List has now been hidden\nTo restore the Editor List, Click this icon",
+                         "编辑器列表已经被隐藏\n要还原编辑器列表，请点此图标"),
+            Information, balloonTimeMs);
     });
     show();
 }

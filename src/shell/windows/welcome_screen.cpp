@@ -48,17 +48,21 @@ struct ModeEntry {
 // From top to bottom, which is also the order of the Tab key.
 constexpr ModeEntry modeEntries[] = {
     {pictureMode, "Vistrelle", twips(2280, 1800, 3375, 435), "shell/vistrelle", twips(1680, 1995, 480, 480),
-     twips(2280, 2265, 4215, 495), "Excellent Effects Editor, Help you to adorn your pictures more easily and quickly!",
+     twips(2280, 2265, 4215, 495),
+     "Excellent Effects Editor, Help you to adorn your pictures more easily and quickly!",
      "图片特效编辑器，帮助您快速简单地编辑您的图片"},
     {iconMode, "Glyphora", twips(2520, 2715, 3375, 435), "shell/glyphora", twips(1920, 2895, 480, 480),
-     twips(2520, 3180, 3735, 495), "To build your own ICON conveniently and quickly", "方便快速地建立您自己的 ICON 图标"},
+     twips(2520, 3180, 3735, 495), "To build your own ICON conveniently and quickly",
+     "方便快速地建立您自己的 ICON 图标"},
     {screenGrab, "Snapfern", twips(2760, 3615, 3375, 435), "shell/snapfern", twips(2160, 3795, 480, 480),
-     twips(2760, 4070, 3495, 495), "Grab any section of your screen with an easy operation", "用简单的操作抓取您屏幕上的任何区域"},
+     twips(2760, 4070, 3495, 495), "Grab any section of your screen with an easy operation",
+     "用简单的操作抓取您屏幕上的任何区域"},
     {paintingMode, "Brushmere", twips(3000, 4510, 3375, 435), "shell/brushmere", twips(2400, 4680, 480, 480),
      twips(3000, 4970, 3855, 420), "Paint your picture that you want to be, You are the painter! ",
      "随心所欲画您的图画，您就是那个画家！"},
     {toolKit, "Tool Kit", twips(3240, 5400, 3375, 435), "shell/tool_kit", twips(2640, 5600, 480, 480),
-     twips(3240, 5870, 3495, 435), "Click the button above, list the appended practical tools", "快速到达您的已安装的实用工具"},
+     twips(3240, 5870, 3495, 435), "Click the button above, list the appended practical tools",
+     "快速到达您的已安装的实用工具"},
 };
 
 constexpr int modeButtonLook = 4;
@@ -77,8 +81,9 @@ void showPuzzle(const Session& session, QWidget* parent)
     controls::FixedDialog puzzle("fPuzzle", "Pemby", twips(4785, 4185), parent);
     controls::setBackColour(puzzle, Qt::white);
     place<Image>(&puzzle, "Image1", twips(0, 0, 4785, 3585), artwork("shell/puzzle"));
-    auto* credit = place<Label>(&puzzle, "Label1", twips(0, 3585, 4785, 600),
-                                session.pick("With thanks to Pemby, our studio cat", "谨此感谢工作室的小猫 Pemby"));
+    auto* credit =
+        place<Label>(&puzzle, "Label1", twips(0, 3585, 4785, 600),
+                     session.pick("With thanks to Pemby, our studio cat", "谨此感谢工作室的小猫 Pemby"));
     credit->setAlignment(Qt::AlignCenter);
     credit->setFont(verdana(11.25, QFont::Bold));
     controls::setTextColour(*credit, Qt::blue);
@@ -88,7 +93,8 @@ void showPuzzle(const Session& session, QWidget* parent)
 } // namespace
 
 FWel::FWel(Suite& suite)
-    : ChildWindow("FWel", "Welcome!"), suite_(suite), session_(suite.session()), FCS(controls::addFocusSink(widget()))
+    : ChildWindow("FWel", "Welcome!"), suite_(suite), session_(suite.session()),
+      FCS(controls::addFocusSink(widget()))
 {
     // With no editor behind it, closing it would leave the user with nothing.
     const ShellMenus& menus = suite.shellWindow().menus();
@@ -98,7 +104,8 @@ FWel::FWel(Suite& suite)
 
     widget()->setFont(verdana());
     widget()->setMouseTracking(true);
-    scenery(place<Image>(widget(), "Picture", widget()->rect(), themedPicture(session_, "bg.jpg", "shell/welcome")));
+    scenery(place<Image>(widget(), "Picture", widget()->rect(),
+                         themedPicture(session_, "bg.jpg", "shell/welcome")));
 
     addHeading();
     addUpdateNotice();
@@ -134,8 +141,8 @@ void FWel::addHeading()
 
     const QString english = "Welcome to the artistic space from Quellmoor Lumquist!\n" + QString(31, ' ') +
                             "Now please choose one of the editors below:";
-    const QString chinese =
-        QString(7, ' ') + "欢迎使用 Quellmoor Lumquist (Miravel)!\n" + QString(51, ' ') + "现在请您选择一个编辑器";
+    const QString chinese = QString(7, ' ') + "欢迎使用 Quellmoor Lumquist (Miravel)!\n" + QString(51, ' ') +
+                            "现在请您选择一个编辑器";
     scenery(place<Label>(widget(), "Label1", twips(240, 1320, 6735, 495), session_.pick(english, chinese)))
         ->setFont(verdana(9, QFont::Bold));
 
@@ -153,10 +160,12 @@ void FWel::addHeading()
 void FWel::addUpdateNotice()
 {
     auto* icon = place<Image>(widget(), "PicNote1", twips(240, 1560, 240, 240), artwork("shell/notice"));
-    auto* notice = place<controls::Link>(widget(), "LabNote1", twips(600, 1560, 6375, 255), updateNotice(session_));
+    auto* notice =
+        place<controls::Link>(widget(), "LabNote1", twips(600, 1560, 6375, 255), updateNotice(session_));
     notice->underline(verdana(9, QFont::Bold), QColor(192, 64, 0));
     controls::setBackColour(*notice, Qt::white);
-    connect(notice, &controls::Link::clicked, this, [this] { showUpdateDialog(suite_, UpdatePage::checkUpdate); });
+    connect(notice, &controls::Link::clicked, this,
+            [this] { showUpdateDialog(suite_, UpdatePage::checkUpdate); });
 
     const auto showIfDue = [this, icon, notice] {
         icon->setVisible(session_.UpdateAvailable);
@@ -174,12 +183,14 @@ void FWel::addModeButtons()
     for (const ModeEntry& entry : modeEntries) {
         scenery(place<Image>(widget(), indexed("Image2", entry.mode), entry.iconArea, artwork(entry.icon)));
 
-        auto* description = scenery(place<Label>(widget(), indexed("Label2", entry.mode), entry.descriptionArea,
-                                                 session_.pick(entry.english, entry.chinese)));
+        auto* description =
+            scenery(place<Label>(widget(), indexed("Label2", entry.mode), entry.descriptionArea,
+                                 session_.pick(entry.english, entry.chinese)));
         description->setFont(verdana(8.25, QFont::Bold));
         controls::setTextColour(*description, QColor(128, 128, 128));
 
-        auto* button = place<controls::Command>(widget(), indexed("Command2", entry.mode), entry.button, entry.caption);
+        auto* button =
+            place<controls::Command>(widget(), indexed("Command2", entry.mode), entry.button, entry.caption);
         button->setButtonLook(modeButtonLook);
         button->setFont(verdana(14.25));
         button->setAccessibleDescription(description->text());
@@ -215,11 +226,13 @@ void FWel::addImageButtons()
     preferences->addCaption("Label5", session_.pick("Preferences", "参数设置"));
     connect(preferences, &QAbstractButton::clicked, this, [this] { showPreferences(session_, this); });
 
-    auto* function = place<ImageButton>(widget(), "B1", twips(360, 5040, 1500, 300), normal, ImageButton::Face{"Bmove", hover},
+    auto* function = place<ImageButton>(widget(), "B1", twips(360, 5040, 1500, 300), normal,
+                                        ImageButton::Face{"Bmove", hover},
                                         ImageButton::Face{"Bover", artwork("shell/pill_pressed")});
     function->addCaption("Label3", session_.pick("Function", "功能"));
     connect(function, &QAbstractButton::clicked, this, [this, function] {
-        suite_.shellWindow().menus().functionMenu().popup(function->mapToGlobal(QPoint(function->width(), 0)));
+        suite_.shellWindow().menus().functionMenu().popup(
+            function->mapToGlobal(QPoint(function->width(), 0)));
     });
 }
 
