@@ -44,7 +44,9 @@ QMenu* ChildWindow::addMenu(const QString& name, const QString& caption)
 
 void ChildWindow::setFixedClientSize(QSize size, Qt::WindowFlags buttons)
 {
-    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // The style draws a close box wherever there is a system menu.
+    buttons.setFlag(Qt::WindowSystemMenuHint, buttons.testFlag(Qt::WindowCloseButtonHint));
+    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::MSWindowsFixedSizeDialogHint | buttons);
     widget()->setFixedSize(size);
 }

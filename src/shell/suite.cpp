@@ -155,9 +155,11 @@ void Suite::editorClosed(Editor editor)
 void Suite::showWelcomeScreen()
 {
     FWhole& shell = shellWindow();
-    shell.setWindowState(shell.windowState() & ~Qt::WindowMinimized);
-    shell.show();
-    shell.activateWindow();
+    if (shell.isHidden() || shell.isMinimized()) {
+        shell.setWindowState(shell.windowState() & ~Qt::WindowMinimized);
+        shell.show();
+        shell.activateWindow();
+    }
 
     if (!welcome_) {
         welcome_ = new FWel(*this);

@@ -1,0 +1,104 @@
+// The real program from its very first start to its end.
+
+#include "desktop/desktop.h"
+#include "platform/folders.h"
+#include "platform/settings.h"
+#include "platform/twips.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace support;
+using platform::twips;
+using testing::ElementsAre;
+
+/// Where a point of the welcome screen is on the desktop, once that is drawn. It is found by the dark blue
+/// corner of its banner, which is the first such pixel to follow a white one.
+QPoint onWelcomeScreen(const Desktop& desktop, QPoint point)
+{
+    std::optional<QPoint> corner;
+    EXPECT_TRUE(eventually([&] {
+        const QImage screen = desktop.screenshot();
+        for (int y = 100; y < screen.height() && !corner; ++y) {
+            for (int x = 1; x < screen.width() && !corner; ++x) {
+                if (screen.pixel(x - 1, y) == qRgb(255, 255, 255) &&
+                    screen.pixel(x, y) == qRgb(0x0b, 0x3c, 0x6f))
+                    corner = QPoint(x, y);
+            }
+        }
+        return corner.has_value();
+    }));
+    return corner.value_or(QPoint()) - QPoint(twips(120), twips(120)) + point;
+}
+
+const QPoint preferencesButton = twips(360, 4440, 1500, 300).center();
+const QPoint painterButton = twips(3000, 4510, 3375, 435).center();
+const QString splash = "Quellmoor LQS";
+
+TEST(StartUp, WalksFromTheFirstStartThroughPreferencesAndTrayToTheEnd)
+{
+    Desktop desktop;
+    const QString painter = platform::programFile("Dravolin.exe");
+    writeStandIn(painter);
+    QProcess& program = desktop.launch("Kelvatro");
+
+    const QRect choice = desktop.awaitActive("Select Language");
+    desktop.press("Escape alt+F4");
+    desktop.click(choice.topLeft() + twips(360, 960, 1695, 375).center());
+    desktop.awaitWindow(splash);
+    desktop.awaitWindow("Lumquist");
+    desktop.awaitGone(splash);
+    EXPECT_EQ(platform::preference("Lang"), "EN");
+    EXPECT_EQ(desktop.awaitActive("Lumquist").width(), 1280);
+
+    desktop.click(onWelcomeScreen(desktop, preferencesButton));
+    const QRect preferences = desktop.awaitActive("Preferences");
+    constexpr int wheelDown = 5;
+    desktop.click(preferences.topLeft() + twips(1680, 1680, 1215, 300).center(), wheelDown);
+    desktop.press("alt+o");
+    desktop.awaitGone("Preferences");
+    EXPECT_EQ(platform::preference("Theme"), "Gold");
+
+    EXPECT_FALSE(desktop.trayIcon());
+    desktop.click(onWelcomeScreen(desktop, painterButton));
+    desktop.awaitGone("Lumquist");
+    ASSERT_TRUE(eventually([&] { return desktop.trayIcon() && !startsOf(painter).isEmpty(); }));
+    EXPECT_THAT(startsOf(painter), ElementsAre(platform::programFolder() + "|StartQB"));
+
+    const QString balloon = splash;
+    desktop.awaitWindow(balloon);
+    desktop.click(*desktop.trayIcon());
+    desktop.awaitActive("Lumquist");
+    EXPECT_TRUE(eventually([&] { return !desktop.trayIcon(); }));
+    onWelcomeScreen(desktop, {});
+
+    desktop.press("alt+k x");
+    Desktop::expectCleanExit(program);
+}
+
+TEST(StartUp, WithoutATrayThePainterLeavesTheShellMinimised)
+{
+    Desktop desktop({.tray = false});
+    const QString painter = platform::programFile("Dravolin");
+    writeStandIn(painter);
+    platform::savePreference("Lang", "EN");
+    desktop.launch("Kelvatro", {"qb"});
+
+    ASSERT_TRUE(eventually([&] { return !startsOf(painter).isEmpty(); }));
+    EXPECT_TRUE(eventually([] {
+        return runTool("sh", {"-c", "xprop -name Lumquist WM_STATE || true"}).contains("Iconic");
+    }));
+}
+
+TEST(StartUp, ExitInTheLanguageChoiceEndsTheProgramAndStoresNoLanguage)
+{
+    Desktop desktop({.tray = false});
+    QProcess& program = desktop.launch("Kelvatro");
+    desktop.awaitActive("Select Language");
+    desktop.press("alt+x");
+    Desktop::expectCleanExit(program);
+    EXPECT_EQ(platform::preference("Lang"), "");
+}
+
+} // namespace
