@@ -3,6 +3,7 @@
 #include "controls/menus.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMdiArea>
 
 namespace shell {
@@ -44,10 +45,12 @@ QMenu* ChildWindow::addMenu(const QString& name, const QString& caption)
 
 void ChildWindow::setFixedClientSize(QSize size, Qt::WindowFlags buttons)
 {
-    // The style draws a close box wherever there is a system menu.
-    buttons.setFlag(Qt::WindowSystemMenuHint, buttons.testFlag(Qt::WindowCloseButtonHint));
-    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::MSWindowsFixedSizeDialogHint | buttons);
+    // The fixed-size hint brings a system menu and with it a close box, so without one the layout holds the size.
+    if (buttons.testFlag(Qt::WindowCloseButtonHint))
+        buttons |= Qt::MSWindowsFixedSizeDialogHint;
+    else
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | buttons);
     widget()->setFixedSize(size);
 }
 

@@ -34,6 +34,7 @@ QPoint onWelcomeScreen(const Desktop& desktop, QPoint point)
 
 const QPoint preferencesButton = twips(360, 4440, 1500, 300).center();
 const QPoint painterButton = twips(3000, 4510, 3375, 435).center();
+const QPoint themeList = twips(120 + 1680, 480 + 1680, 1215, 300).center();
 const QString splash = "Quellmoor LQS";
 
 TEST(StartUp, WalksFromTheFirstStartThroughPreferencesAndTrayToTheEnd)
@@ -55,7 +56,7 @@ TEST(StartUp, WalksFromTheFirstStartThroughPreferencesAndTrayToTheEnd)
     desktop.click(onWelcomeScreen(desktop, preferencesButton));
     const QRect preferences = desktop.awaitActive("Preferences");
     constexpr int wheelDown = 5;
-    desktop.click(preferences.topLeft() + twips(1680, 1680, 1215, 300).center(), wheelDown);
+    desktop.click(preferences.topLeft() + themeList, wheelDown);
     desktop.press("alt+o");
     desktop.awaitGone("Preferences");
     EXPECT_EQ(platform::preference("Theme"), "Gold");

@@ -32,6 +32,7 @@ public:
         for (const char* caption : {"Kelvatro", "Brushmere", "Vistrelle", "Glyphora"})
             tabs_->addTab(new QWidget, caption);
         connect(tabs_, &QTabWidget::currentChanged, this, &FSetting::showPage);
+        connect(tabs_, &QTabWidget::tabBarClicked, this, [this] { showPage(tabs_->currentIndex()); });
         showPage(0);
 
         auto* ok = place<controls::Command>(this, "Command1(0)", twips(2400, 3360, 1575, 375),
@@ -60,7 +61,7 @@ private:
             platform::messageBox(this,
                                  session_.pick("Select the Background picture please.", "背景图片未选择"),
                                  QMessageBox::Warning, "Error");
-            tabs_->setCurrentIndex(pictureEditorTab);
+            showPage(pictureEditorTab);
             picturePage_->focusBrowseButton();
             return;
         }

@@ -1,0 +1,107 @@
+// The registry, the settings store and INI files.
+
+#include "platform/folders.h"
+#include "platform/ini_file.h"
+#include "platform/registry.h"
+#include "platform/settings.h"
+#include "support/sandbox.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace platform;
+using namespace support;
+
+constexpr RootKey user = RootKey::CurrentUser;
+
+TEST(Registry, MatchesNamesInAnyCaseAndKeepsAnyText)
+{
+    for (const QString text : {"", "1", "/home/图片 \"a\"\\b %1\n", " padded "}) {
+        ASSERT_TRUE(SaveRegString(user, R"(Software\A\B)", "Qvbg", text));
+        EXPECT_EQ(GetRegString(user, R"(SOFTWARE\a\b)", "QVbg"), text);
+    }
+    EXPECT_EQ(GetRegString(RootKey::ClassesRoot, R"(Software\A\B)", "Qvbg"), "");
+
+    EXPECT_TRUE(DeleteRegValue(user, R"(software\A\B)", "QVBG"));
+    EXPECT_EQ(GetRegString(user, R"(Software\A\B)", "Qvbg"), "");
+    EXPECT_TRUE(DeleteRegValue(user, "No such key", "x"));
+}
+
+TEST(Registry, AValueReadsOnlyAsItsOwnType)
+{
+    SaveRegDword(user, "K", "number", 0xFFFF'FFFE);
+    SaveRegString(user, "K", {}, QString("12") + QChar::Null + "34");
+
+    EXPECT_EQ(GetRegDword(user, "K", "number"), 0xFFFF'FFFE);
+    EXPECT_EQ(GetRegString(user, "K", "number"), "");
+    EXPECT_EQ(GetRegString(user, "K", {}), "12");
+    EXPECT_EQ(GetRegDword(user, "K", {}), 0U);
+}
+
+TEST(Registry, DeletesAKeyOnlyWhenItHasNoSubKeys)
+{
+    SaveRegString(user, "Parent", "v", "kept");
+    ASSERT_TRUE(CreateRegKey(user, R"(Parent\Child\Grandchild)"));
+
+    EXPECT_TRUE(DeleteRegKey(user, R"(parent\child\grandchild)"));
+    EXPECT_FALSE(DeleteRegKey(user, "Parent"));
+    EXPECT_EQ(GetRegString(user, "Parent", "v"), "kept");
+
+    EXPECT_TRUE(DeleteRegKey(user, R"(Parent\Child)") && DeleteRegKey(user, "Parent"));
+    EXPECT_EQ(GetRegString(user, "Parent", "v"), "");
+}
+
+TEST(Registry, ADamagedFileGivesDefaultsAndCanBeWrittenAgain)
+{
+    for (const QByteArray damage : {"", "{\"HKEY", "[1, 2]", "\xff\xfe\x01", R"({"HKEY_CURRENT_USER\\Software": 7})"}) {
+        writeFile(userFile("registry.json"), damage);
+        EXPECT_EQ(preference("Lang"), "");
+        EXPECT_TRUE(savePreference("Lang", "SC"));
+        EXPECT_EQ(preference("Lang"), "SC");
+    }
+}
+
+TEST(Registry, TellsOfAWriteThatFailed)
+{
+    QDir().mkpath(userFile("registry.json"));
+    EXPECT_FALSE(savePreference("Lang", "SC"));
+    EXPECT_EQ(preference("Lang"), "");
+}
+
+TEST(Registry, TwoProcessesLoseNoneOfEachOthersValues)
+{
+    constexpr int count = 25;
+    const pid_t child = fork();
+    const SettingsSection section("Test", child == 0 ? "child" : "parent");
+    for (int i = 0; i < count; ++i)
+        section.save(QString::number(i), "here");
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+
+    for (const char* writer : {"child", "parent"}) {
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(SettingsSection("Test", writer).value(QString::number(i)), "here") << writer << i;
+    }
+}
+
+TEST(IniFile, ChangesOneLineAndKeepsTheRest)
+{
+    const QString path = writeFile(homePath("a.ini"), "; note\n[settings]\r\nZOOM = 300\r\n\n[Other]\nZoom=1\nGrid=\xff");
+    const IniFile ini(path);
+    EXPECT_EQ(ini.value("Settings", "Zoom"), "300");
+    EXPECT_EQ(ini.value("Settings", "Grid"), "");
+
+    EXPECT_TRUE(ini.save("Settings", "Zoom", "400") && ini.save("Settings", "Grid", "a=b") && ini.save("New", "k", "v") &&
+                ini.remove("Other", "zoom"));
+    EXPECT_EQ(readFile(path), "; note\n[settings]\r\nZoom=400\nGrid=a=b\n\n[Other]\nGrid=\xff\n[New]\nk=v\n");
+    EXPECT_EQ(ini.value("Settings", "Grid"), "a=b");
+}
+
+} // namespace
