@@ -3,6 +3,7 @@
 #include "platform/windows.h"
 
 #include <QColorDialog>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
 
@@ -36,8 +37,9 @@ std::optional<FileChoice> chooseFile(QWidget* parent, const FileRequest& request
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return FileChoice{dialog.selectedFiles().front(),
-                      static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
+    // With the patterns hidden, what selectedNameFilter() returns differs between versions of Qt.
+    const auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    return FileChoice{dialog.selectedFiles().front(), types ? types->currentIndex() : request.filterIndex};
 }
 
 } // namespace

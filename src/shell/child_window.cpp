@@ -45,7 +45,8 @@ QMenu* ChildWindow::addMenu(const QString& name, const QString& caption)
 
 void ChildWindow::setFixedClientSize(QSize size, Qt::WindowFlags buttons)
 {
-    // The fixed-size hint brings a system menu and with it a close box, so without one the layout holds the size.
+    // The fixed-size hint brings a system menu and with it a close box, so without one the layout holds the
+    // size.
     if (buttons.testFlag(Qt::WindowCloseButtonHint))
         buttons |= Qt::MSWindowsFixedSizeDialogHint;
     else

@@ -19,15 +19,20 @@ protected:
     Association()
     {
         writeStandIn(programFile("Kelvatro"));
-        writeFile(homePath(".local/share/applications/viewer.desktop"), "[Desktop Entry]\nType=Application\nExec=true %f\n");
+        writeFile(homePath(".local/share/applications/viewer.desktop"),
+                  "[Desktop Entry]\nType=Application\nExec=true %f\n");
         writeFile(defaults, othersDefaults);
         SaveRegString(RootKey::ClassesRoot, commandKey, {}, "viewer %1");
     }
 
-    static QByteArray iconProgram() { return runTool("xdg-mime", {"query", "default", "image/vnd.microsoft.icon"}).trimmed(); }
+    static QByteArray iconProgram()
+    {
+        return runTool("xdg-mime", {"query", "default", "image/vnd.microsoft.icon"}).trimmed();
+    }
 
     const QString defaults = homePath(".config/mimeapps.list");
-    const QByteArray othersDefaults = "[Default Applications]\nimage/png=viewer.desktop\nimage/vnd.microsoft.icon=viewer.desktop\n";
+    const QByteArray othersDefaults =
+        "[Default Applications]\nimage/png=viewer.desktop\nimage/vnd.microsoft.icon=viewer.desktop\n";
 };
 
 TEST_F(Association, IsTakenOverAndGivenBack)

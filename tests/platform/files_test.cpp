@@ -77,9 +77,11 @@ TEST(WholeFile, AReadOnlyFolderIsReportedAndKeptFilesGoElsewhere)
     EXPECT_EQ(keptFile("temp.ico"), programFile("temp.ico"));
 
     const QFile::Permissions writable = QFile::permissions(programFolder());
-    QFile::setPermissions(programFolder(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(programFolder(),
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     EXPECT_EQ(0, inOwnProcess([&] {
-                  return becomeOrdinaryUser() && !writeWholeFile(path, "new") && keptFile("temp.ico") == elsewhere;
+                  return becomeOrdinaryUser() && !writeWholeFile(path, "new") &&
+                         keptFile("temp.ico") == elsewhere;
               }));
     QFile::setPermissions(programFolder(), writable);
     EXPECT_EQ(readFile(path), "old");

@@ -59,7 +59,8 @@ TEST(Registry, DeletesAKeyOnlyWhenItHasNoSubKeys)
 
 TEST(Registry, ADamagedFileGivesDefaultsAndCanBeWrittenAgain)
 {
-    for (const QByteArray damage : {"", "{\"HKEY", "[1, 2]", "\xff\xfe\x01", R"({"HKEY_CURRENT_USER\\Software": 7})"}) {
+    for (const QByteArray damage :
+         {"", "{\"HKEY", "[1, 2]", "\xff\xfe\x01", R"({"HKEY_CURRENT_USER\\Software": 7})"}) {
         writeFile(userFile("registry.json"), damage);
         EXPECT_EQ(preference("Lang"), "");
         EXPECT_TRUE(savePreference("Lang", "SC"));
@@ -93,13 +94,14 @@ TEST(Registry, TwoProcessesLoseNoneOfEachOthersValues)
 
 TEST(IniFile, ChangesOneLineAndKeepsTheRest)
 {
-    const QString path = writeFile(homePath("a.ini"), "; note\n[settings]\r\nZOOM = 300\r\n\n[Other]\nZoom=1\nGrid=\xff");
+    const QString path =
+        writeFile(homePath("a.ini"), "; note\n[settings]\r\nZOOM = 300\r\n\n[Other]\nZoom=1\nGrid=\xff");
     const IniFile ini(path);
     EXPECT_EQ(ini.value("Settings", "Zoom"), "300");
     EXPECT_EQ(ini.value("Settings", "Grid"), "");
 
-    EXPECT_TRUE(ini.save("Settings", "Zoom", "400") && ini.save("Settings", "Grid", "a=b") && ini.save("New", "k", "v") &&
-                ini.remove("Other", "zoom"));
+    EXPECT_TRUE(ini.save("Settings", "Zoom", "400") && ini.save("Settings", "Grid", "a=b") &&
+                ini.save("New", "k", "v") && ini.remove("Other", "zoom"));
     EXPECT_EQ(readFile(path), "; note\n[settings]\r\nZoom=400\nGrid=a=b\n\n[Other]\nGrid=\xff\n[New]\nk=v\n");
     EXPECT_EQ(ini.value("Settings", "Grid"), "a=b");
 }

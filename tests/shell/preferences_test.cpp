@@ -69,8 +69,9 @@ TEST(Preferences, OkWritesEverySettingAndCancelNone)
     });
     click(run.welcome(), "I1");
 
-    const std::pair<const char*, QString> written[] = {{"TrayIcon", "1"}, {"Lang", "SC"},       {"Theme", "Gold"}, {"Way", "1"},
-                                                       {"QVbg", "1"},     {"QVbgadd", picture}, {"DesignModel", "1"}};
+    const std::pair<const char*, QString> written[] = {
+        {"TrayIcon", "1"}, {"Lang", "SC"},       {"Theme", "Gold"},   {"Way", "1"},
+        {"QVbg", "1"},     {"QVbgadd", picture}, {"DesignModel", "1"}};
     for (const auto& [name, value] : written)
         EXPECT_EQ(preference(name), value) << name;
     EXPECT_TRUE(platform::icoFilesAreAssociated());
@@ -99,7 +100,8 @@ TEST(Preferences, AnOwnBackgroundNeedsAPicture)
     user.answers();
     click(run.welcome(), "I1");
 
-    EXPECT_THAT(user.messages(), ElementsAre(Message{"Error", "Select the Background picture please.", QMessageBox::Warning}));
+    EXPECT_THAT(user.messages(),
+                ElementsAre(Message{"Error", "Select the Background picture please.", QMessageBox::Warning}));
     EXPECT_EQ(preference("QVbg"), "");
 }
 

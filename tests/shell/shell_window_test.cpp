@@ -99,8 +99,9 @@ TEST_F(Shell, MissingOutsideProgramsAreReportedAndChangeNothing)
     user.answers().answers();
     click(screen, "Command2(3)");
     click(screen, "Command2(4)");
-    EXPECT_THAT(user.messages(), ElementsAre(Message{"Error", "Cannot find the Painter Application!", QMessageBox::Critical},
-                                             Message{"Error", "Cannot Find Plugins Application", QMessageBox::Warning}));
+    EXPECT_THAT(user.messages(),
+                ElementsAre(Message{"Error", "Cannot find the Painter Application!", QMessageBox::Critical},
+                            Message{"Error", "Cannot Find Plugins Application", QMessageBox::Warning}));
     EXPECT_TRUE(shownWindow("FWel") && !window.isMinimized());
 }
 
@@ -116,7 +117,8 @@ TEST_F(Shell, EachToolGetsItsSwitchAndOnlyTheScreenGrabberMinimises)
 
     ASSERT_TRUE(eventually([&] { return startsOf(tool).size() == 5; }));
     const QString folder = programFolder();
-    EXPECT_THAT(startsOf(tool), UnorderedElementsAre(folder + "|qk", folder + "|qm", folder + "|qz", folder, folder + "|qr"));
+    EXPECT_THAT(startsOf(tool),
+                UnorderedElementsAre(folder + "|qk", folder + "|qm", folder + "|qz", folder, folder + "|qr"));
 }
 
 TEST_F(Shell, SwitchingToChineseRecaptionsTheMenusAtOnce)
@@ -146,8 +148,9 @@ TEST_F(Shell, HelpAndSupportOpenTheirAddresses)
     ASSERT_TRUE(eventually([] { return openedAddresses().size() == 5; }));
     EXPECT_TRUE(platform::programFileExists("Help/logo.htm"));
     EXPECT_THAT(openedAddresses(),
-                UnorderedElementsAre(programFile("Help/logo.htm"), "http://www.quellmoor.example/", "mailto:asia@quellmoor.example",
-                                     "mailto:support@quellmoor.example", "http://www.quellmoor.example/mail.asp?lang=en"));
+                UnorderedElementsAre(programFile("Help/logo.htm"), "http://www.quellmoor.example/",
+                                     "mailto:asia@quellmoor.example", "mailto:support@quellmoor.example",
+                                     "http://www.quellmoor.example/mail.asp?lang=en"));
 }
 
 TEST_F(Shell, TheAboutBoxLeavesOnlyByItsButtonEvenWhileItFadesIn)

@@ -24,7 +24,8 @@ TEST(StartUp, AnUnknownLanguageIsAskedForAndLeadsToTheWelcomeScreen)
     run.suite.Main();
     QWidget& choice = awaitWindow("FLang1");
     EXPECT_THAT(cutOffCaptions(choice), IsEmpty());
-    EXPECT_EQ(platform::GetRegString(platform::RootKey::CurrentUser, R"(Software\Microsoft)", "ServerIP"), "127.0.0.1");
+    EXPECT_EQ(platform::GetRegString(platform::RootKey::CurrentUser, R"(Software\Microsoft)", "ServerIP"),
+              "127.0.0.1");
 
     click(choice, "Command3");
     EXPECT_EQ(platform::preference("Lang"), "SC");
@@ -78,12 +79,26 @@ TEST(TextTable, BothLanguagesFillTheSameEntriesAndRunsEndWhereTheyShould)
     for (int index = 0; index <= 500; ++index)
         EXPECT_EQ(english[Text(index)].isEmpty(), chinese[Text(index)].isEmpty()) << index;
 
-    const std::pair<int, const char*> lastOfRun[] = {
-        {21, "&Help"}, {30, "Exit..."}, {45, "Select All"}, {62, "Mirror Y reversed"}, {86, "Greyscale"},
-        {132, "Hard Colors"}, {168, "Wet paper"}, {200, "Add border"}, {219, "Gradient circ. border 2"},
-        {229, "Mix with pattern"}, {250, "Tile picture"}, {280, "Top Bottom 2"}, {298, "Operation"},
-        {304, "The General Filters"}, {312, "Adjusting image..."}, {329, "Open a Picture"}, {341, "Phasing off"},
-        {355, "Right align"}, {361, "Cancel"}, {375, "&Browse"}};
+    const std::pair<int, const char*> lastOfRun[] = {{21, "&Help"},
+                                                     {30, "Exit..."},
+                                                     {45, "Select All"},
+                                                     {62, "Mirror Y reversed"},
+                                                     {86, "Greyscale"},
+                                                     {132, "Hard Colors"},
+                                                     {168, "Wet paper"},
+                                                     {200, "Add border"},
+                                                     {219, "Gradient circ. border 2"},
+                                                     {229, "Mix with pattern"},
+                                                     {250, "Tile picture"},
+                                                     {280, "Top Bottom 2"},
+                                                     {298, "Operation"},
+                                                     {304, "The General Filters"},
+                                                     {312, "Adjusting image..."},
+                                                     {329, "Open a Picture"},
+                                                     {341, "Phasing off"},
+                                                     {355, "Right align"},
+                                                     {361, "Cancel"},
+                                                     {375, "&Browse"}};
     for (const auto& [index, text] : lastOfRun)
         EXPECT_EQ(english[Text(index)], text);
 }

@@ -29,7 +29,8 @@ class SandboxPerTest : public testing::EmptyTestEventListener {
 // A warning that a user would find on the terminal fails the test.
 void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    const bool lackOfDisplay = message.startsWith("This plugin does not support");
+    const bool lackOfDisplay =
+        message.startsWith("This plugin does not support") || message.contains("systemTrayWindowChanged");
     if (type == QtDebugMsg || type == QtInfoMsg)
         std::fprintf(stderr, "%s\n", qPrintable(message));
     else if (!lackOfDisplay)

@@ -23,7 +23,7 @@ QString openerPath()
 
 } // namespace
 
-Sandbox::Sandbox()
+Sandbox::Sandbox() : root_(QDir::temp().filePath("lumquist-test"))
 {
     const auto redirect = [this](const char* variable, const QString& folder) {
         QDir().mkpath(root_.filePath(folder));
