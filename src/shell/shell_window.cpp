@@ -33,6 +33,12 @@ public:
         : picture_(themedPicture(session, "KelvatroBack4.jpg", "shell/backdrop"))
     {
         setBackground(backColour(session));
+        if (session.isGold()) {
+            // The children's title bars take the highlight colour.
+            QPalette warm = palette();
+            warm.setColor(QPalette::Highlight, QColor(176, 98, 38));
+            setPalette(warm);
+        }
         setOption(DontMaximizeSubWindowOnActivation);
         setActivationOrder(ActivationHistoryOrder);
     }

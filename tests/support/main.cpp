@@ -50,6 +50,7 @@ int main(int argc, char** argv)
             "offscreen:configfile=" + support::fixturePath("support/screen.json").toUtf8());
     qunsetenv("DISPLAY");
     qunsetenv("WAYLAND_DISPLAY");
+    qputenv("CUPS_SERVER", "/no/printers");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
     const platform::Application application(argc, argv, "Quellmoor LQS");
