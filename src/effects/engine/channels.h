@@ -5,12 +5,12 @@
 #include <QRgb>
 
 #include <algorithm>
-#include <array>
-#include <cstddef>
+#include <vector>
 
 namespace effects {
 
 constexpr int brightest = 255;
+constexpr int levels = brightest + 1;
 
 template <typename Number>
 struct Rgb {
@@ -75,13 +75,13 @@ constexpr QRgb packed(Rgb<Number> channels, QRgb otherwise)
     return unsigned(red | green | blue) <= largestChannel ? pixel : otherwise;
 }
 
-/// The values of a costly function for 0, 1, 2 and so on.
-template <std::size_t Size, typename Function>
-auto tabulated(const Function& function)
+/// The values of a function for 0 to count - 1, for a formula to look up instead of working them out.
+template <typename Function>
+auto tabulated(int count, const Function& function)
 {
-    std::array<decltype(function(0)), Size> table;
-    for (std::size_t i = 0; i < Size; ++i)
-        table[i] = function(int(i));
+    std::vector<decltype(function(0))> table(count);
+    for (int i = 0; i < count; ++i)
+        table[i] = function(i);
     return table;
 }
 

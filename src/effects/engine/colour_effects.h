@@ -2,7 +2,6 @@
 
 #pragma once
 
-#include "effects/engine/channels.h"
 #include "effects/engine/edit.h"
 
 namespace effects {
@@ -16,7 +15,7 @@ void KillComponent(Edit& edit, Edges edges, Component component);
 void InvertComponent(Edit& edit, Edges edges, Component component);
 void SwapComponent(Edit& edit, Edges edges, Order order);
 /// Each percentage runs from -100, which removes the channel, to 100, which doubles it.
-void AdjustColor(Edit& edit, Edges edges, WholeChannels percentages);
+void AdjustColor(Edit& edit, Edges edges, int red, int green, int blue);
 void AdjustContrast(Edit& edit, Edges edges, int amount);
 void ApplyPhotonegative(Edit& edit, Edges edges);
 void ApplyGreyscale(Edit& edit, Edges edges);

@@ -16,6 +16,7 @@ struct Edges {
     int width() const { return std::max(right - left + 1, 0); }
     int height() const { return std::max(bottom - top + 1, 0); }
     bool isEmpty() const { return right < left || bottom < top; }
+    bool hasRow(int y) const { return top <= y && y <= bottom; }
 
     Edges withoutFirstLine() const { return {left + 1, top + 1, right, bottom}; }
     Edges withoutLastLine() const { return {left, top, right - 1, bottom - 1}; }

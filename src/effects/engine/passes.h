@@ -49,4 +49,26 @@ void mapChannels(Edit& edit, Edges area, const Formula& formula)
     mapPixels(edit, area, [formula](WholeChannels c) { return perChannel(formula, c); });
 }
 
+/// Random numbers for a pass: so many of its own for each pixel of the area that lies in the picture.
+class PixelDraws {
+public:
+    PixelDraws(Edit& edit, Edges area, unsigned perPixel)
+        : area_(area.clippedTo(edit.wholePicture())), perPixel_(perPixel),
+          draws_(edit.random().draw(perPixel * area_.width() * area_.height()))
+    {
+    }
+
+    float operator()(int x, int y, unsigned which = 0) const
+    {
+        return draws_[(unsigned(y - area_.top) * area_.width() + (x - area_.left)) * perPixel_ + which];
+    }
+
+    Rgb<float> three(int x, int y) const { return {(*this)(x, y, 0), (*this)(x, y, 1), (*this)(x, y, 2)}; }
+
+private:
+    Edges area_;
+    unsigned perPixel_;
+    RandomSequence draws_;
+};
+
 } // namespace effects
