@@ -1,5 +1,6 @@
 // Kelvatro, the suite's main program: the shell with its two editors.
 
+#include "picture_editor/picture_editor.h"
 #include "platform/application.h"
 #include "shell/suite.h"
 
@@ -9,7 +10,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     shell::Suite suite(QApplication::arguments().mid(1).join(' '), {
-                                                                       .picture = [](shell::Suite&) {},
+                                                                       .picture = picture_editor::start,
 
                                                                        .icon = [](shell::Suite&) {},
                                                                    });

@@ -1,0 +1,175 @@
+#include "picture_editor/file_commands.h"
+
+#include "effects/engine/edit_state.h"
+#include "formats/bmp_writer.h"
+#include "formats/picture_loader.h"
+#include "picture_editor/failure_reports.h"
+#include "picture_editor/hand_over_file.h"
+#include "picture_editor/start_guide.h"
+#include "picture_editor/wait_box.h"
+#include "platform/common_dialogs.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "shell/editor_services.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+#include <cerrno>
+#include <memory>
+
+namespace picture_editor {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::messageBox;
+using shell::Text;
+
+constexpr auto loadPatience = 5000ms;
+
+QString withBmpExtension(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf('.');
+    return (dot > 0 ? name.first(dot) : name) + ".bmp";
+}
+
+/// The windows stay painted meanwhile; what the user does waits until the picture is there.
+formats::LoadResult loadInBackground(const QString& path)
+{
+    formats::LoadResult result;
+    const std::unique_ptr<QThread> reader(QThread::create([&] { result = formats::loadPicture(path); }));
+    QEventLoop waiting;
+    QObject::connect(reader.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    reader->start();
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    reader->wait();
+    return result;
+}
+
+} // namespace
+
+FileCommands::FileCommands(effects::EditState& state, const shell::Session& session, QWidget* editor)
+    : state_(state), session_(session), editor_(editor)
+{
+}
+
+void FileCommands::open()
+{
+    if (!mayPutPictureAway())
+        return;
+    if (const std::optional<QString> path = pathToOpen())
+        load(*path);
+}
+
+FileCommands::Saving FileCommands::saveAs()
+{
+    fileName_ = withBmpExtension(fileName_);
+    const auto choice =
+        platform::chooseFileToSave(editor_, {.filter = "Bitmap(.bmp)|*.bmp", .proposedName = fileName_});
+    if (!choice)
+        return Saving::cancelled;
+    return write(choice->path) ? Saving::done : Saving::failed;
+}
+
+void FileCommands::saveToPictureFolder()
+{
+    const QDir folder(QDir::home().filePath("Quell Pictures"));
+    // A folder that cannot be made shows up as the reason why the write fails.
+    folder.mkpath(".");
+    const bool isBitmap = fileName_.endsWith(".bmp", Qt::CaseInsensitive);
+    if (write(folder.path() + '/' + (isBitmap ? fileName_ : withBmpExtension(fileName_))))
+        messageBox(editor_, QString("已保存至“我的图片”(%1/)").arg(folder.path()), QMessageBox::Information,
+                   "保存完毕");
+}
+
+void FileCommands::runGuide()
+{
+    if (SProject(session_, editor_).exec() == QDialog::Accepted)
+        setHandOver(true);
+}
+
+bool FileCommands::mayPutPictureAway()
+{
+    const auto answer = askToSave(Text::saveBeforeOpening, QMessageBox::Information, "Save");
+    return answer == QMessageBox::Yes ? saveAs() == Saving::done : answer == QMessageBox::No;
+}
+
+bool FileCommands::mayClose()
+{
+    const auto answer = askToSave(Text::saveBeforeClosing, QMessageBox::Warning, "Exit");
+    if (answer != QMessageBox::Yes)
+        return answer == QMessageBox::No;
+    return saveAs() != Saving::failed &&
+           platform::confirm(editor_, session_.lgT[Text::exitEditor], QMessageBox::Warning, "End Process");
+}
+
+std::optional<QString> FileCommands::pathToOpen()
+{
+    if (handOverWaits_) {
+        setHandOver(false);
+        if (std::optional<QString> path = takeHandedOverPath())
+            return path;
+        messageBox(editor_, session_.lgT[Text::noGuidePicture], QMessageBox::Information, "No project");
+    }
+    const auto choice = platform::chooseFileToOpen(editor_, {.filter = shell::pictureFileFilter(session_)});
+    return choice ? std::optional(choice->path) : std::nullopt;
+}
+
+void FileCommands::load(const QString& path)
+{
+    FLoading waitBox(session_.lgT[Text::loading], editor_);
+    waitBox.show();
+    QTimer Timer2;
+    Timer2.setSingleShot(true);
+    Timer2.callOnTimeout(&waitBox, &QWidget::hide);
+    Timer2.callOnTimeout(this, &FileCommands::loadStalled);
+    Timer2.start(loadPatience);
+
+    formats::LoadResult loaded = loadInBackground(path);
+    if (!loaded) {
+        Timer2.stop();
+        waitBox.hide();
+        reportFailedLoad(editor_, session_, path, loaded.error);
+        return;
+    }
+
+    fileName_ = QFileInfo(path).fileName();
+    state_.setPicture(std::move(loaded.picture));
+    state_.ClearSelection();
+    state_.ClearUndoHistory();
+    Q_EMIT opened();
+}
+
+bool FileCommands::write(const QString& path)
+{
+    const QByteArray bitmap = formats::encodeBmp(state_.picture());
+    const platform::WriteResult written = bitmap.isEmpty() ? platform::WriteResult{qt_error_string(ENOMEM)}
+                                                           : platform::writeWholeFile(path, bitmap);
+    if (!written) {
+        reportFailedWrite(editor_, session_, path, written.reason);
+        return false;
+    }
+    fileName_ = QFileInfo(path).fileName();
+    Q_EMIT saved();
+    return true;
+}
+
+void FileCommands::setHandOver(bool waiting)
+{
+    handOverWaits_ = waiting;
+    Q_EMIT handOverChanged(waiting);
+}
+
+/// With no picture open there is nothing to save, which counts as No.
+QMessageBox::StandardButton FileCommands::askToSave(Text question, QMessageBox::Icon icon,
+                                                    const QString& title)
+{
+    if (state_.picture().isNull())
+        return QMessageBox::No;
+    return messageBox(editor_, session_.lgT[question], icon, title,
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
+} // namespace picture_editor

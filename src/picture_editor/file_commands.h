@@ -1,0 +1,66 @@
+// Opening and saving the edited picture, and the questions that keep it from being lost.
+#pragma once
+
+#include "shell/session.h"
+
+#include <QMessageBox>
+#include <QObject>
+
+#include <optional>
+
+namespace effects {
+class EditState;
+}
+
+namespace picture_editor {
+
+/// A file that cannot be read or written is reported with the reason, and leaves the picture open as it was.
+class FileCommands : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Saving { done, cancelled, failed };
+
+    FileCommands(effects::EditState& state, const shell::Session& session, QWidget* editor);
+
+    /// The open picture's file name, without its folder.
+    const QString& CurrentFileName() const { return fileName_; }
+
+    /// Opens the picture that the start guide handed over, or else one that the user chooses.
+    void open();
+    Saving saveAs();
+    void saveToPictureFolder();
+
+    /// Runs the start guide, which may leave a picture for open().
+    void runGuide();
+
+    /// Offers to save an open picture that is about to be put away. False when it must stay.
+    bool mayPutPictureAway();
+
+    /// The same for closing the editor.
+    bool mayClose();
+
+Q_SIGNALS:
+    /// The picture is in the edit state, with no selection and no history.
+    void opened();
+    void saved();
+    /// Whether open() will take its picture from the start guide.
+    void handOverChanged(bool waiting);
+    /// Opening has taken so long that the wait box is gone.
+    void loadStalled();
+
+private:
+    std::optional<QString> pathToOpen();
+    void load(const QString& path);
+    bool write(const QString& path);
+    void setHandOver(bool waiting);
+    QMessageBox::StandardButton askToSave(shell::Text question, QMessageBox::Icon icon, const QString& title);
+
+    effects::EditState& state_;
+    const shell::Session& session_;
+    QWidget* editor_;
+    QString fileName_;
+    bool handOverWaits_ = false;
+};
+
+} // namespace picture_editor

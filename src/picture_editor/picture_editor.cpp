@@ -1,0 +1,47 @@
+#include "picture_editor/picture_editor.h"
+
+#include "controls/image.h"
+#include "controls/layout.h"
+#include "controls/top_level_windows.h"
+#include "picture_editor/editor_window.h"
+#include "platform/artwork.h"
+#include "platform/twips.h"
+#include "platform/windows.h"
+#include "shell/shell_window.h"
+#include "shell/suite.h"
+
+#include <QTimer>
+
+namespace picture_editor {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto splashTime = 1200ms;
+constexpr QColor splashEdge(11, 60, 111);
+
+class FAbout : public controls::SplashWindow {
+public:
+    explicit FAbout(QWidget* parent) : SplashWindow("FAbout", platform::twips(6870, 3825), parent)
+    {
+        const QPixmap picture = platform::artwork("picture_editor/splash");
+        controls::setBackColour(*this, splashEdge);
+        controls::place<controls::Image>(this, "Image1", rect(), picture);
+        platform::applyColourKey(*this, picture.toImage());
+    }
+};
+
+} // namespace
+
+void start(shell::Suite& suite)
+{
+    auto* splash = new FAbout(&suite.shellWindow());
+    splash->show();
+    QTimer::singleShot(splashTime, &suite, [&suite, splash] {
+        auto* editor = new FMain(suite);
+        delete splash;
+        editor->finishLoading();
+    });
+}
+
+} // namespace picture_editor
