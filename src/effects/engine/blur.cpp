@@ -19,7 +19,7 @@
 namespace effects {
 namespace {
 
-constexpr int stripWidth = 64;
+constexpr int stripWidth = 96;
 /// The number of fronts that are read, averaged and written in one go.
 constexpr int batch = 16;
 
@@ -51,8 +51,10 @@ public:
         read(area_.top - reach, 2 * reach, fronts_.data());
         for (int t = area_.top; t <= area_.bottom + lastColumnsLag; t += batch) {
             read(t + reach, batch, &fronts_[2 * reach]);
-            for (int i = 0; i < batch; ++i)
+            for (int i = 0; i < batch; ++i) {
+                prefetch(t + i + reach + 2 * batch);
                 average(t + i, &fronts_[reach + i]);
+            }
             for (int i = 0; i < batch; ++i)
                 write(t + i, fronts_[reach + i]);
             blur_.rowsDone[number_].store(t + batch - lastColumnsLag - area_.top, std::memory_order_release);
@@ -88,6 +90,17 @@ private:
     /// The first and one past the last column in which front t lies within the area.
     int begin(int t) const { return std::max(t - area_.bottom + lag - 1, 0) / lag; }
     int end(int t) const { return std::min((t - area_.top) / lag + 1, columns_); }
+
+    // The processor does not foresee a walk down a narrow strip by itself. GCC drops a call that does nothing
+    // but prefetch, unless it is inlined first.
+    [[gnu::always_inline]] void prefetch(int y) const
+    {
+        constexpr int pixelsPerCacheLine = 16;
+        for (int c = 0; c <= columns_ && y < before_.height; c += pixelsPerCacheLine) {
+            __builtin_prefetch(&before_[y][left_ + c]);
+            __builtin_prefetch(&after_[y][left_ + c]);
+        }
+    }
 
     // The picture's last column and row stand in for the line beyond them.
     void read(int firstFront, int count, Front* fronts) const

@@ -45,6 +45,13 @@ constexpr int rounded(int value)
     return value;
 }
 
+/// The nearest single-precision number. A cast will not do: GCC 12 drops it from code that it vectorises.
+inline double inSinglePrecision(double value)
+{
+    const volatile float narrow = float(value);
+    return narrow;
+}
+
 /// Applies a formula to the reds, to the greens and to the blues of the colours.
 template <typename Formula, typename... Numbers>
 constexpr auto perChannel(const Formula& formula, Rgb<Numbers>... colours)

@@ -49,7 +49,7 @@ void SwapComponent(Edit& edit, Edges edges, Order order)
 // The factors have single precision, which decides the way that many halves round.
 void AdjustColor(Edit& edit, Edges edges, int red, int green, int blue)
 {
-    const auto factor = [](int percent) { return float(percent / 100.0 + 1); };
+    const auto factor = [](int percent) { return inSinglePrecision(percent / 100.0 + 1); };
     const Channels factors{factor(red), factor(green), factor(blue)};
     mapPixels(edit, edges, [factors](Channels c) { return perChannel(std::multiplies(), factors, c); });
 }

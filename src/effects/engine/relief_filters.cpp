@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace effects {
 namespace {
@@ -59,18 +60,25 @@ void ApplyEngrave(Edit& edit, Edges edges)
 void ApplyNeon(Edit& edit, Edges edges)
 {
     const Edges withNeighbours{1, 0, edit.width() - 2, edit.height() - 1};
-    const auto glow = [](int previous, int own, int next, int afterNext) {
-        return std::abs(previous + own - next - afterNext + 32);
-    };
-    forEachRow(edit, edges.withoutLastLine().clippedTo(withNeighbours),
-               [glow, width = edit.width()](QRgb* row, int, int left, int right) {
-                   WholeChannels running = split(row[left - 1]);
-                   for (int x = left; x <= right; ++x) {
-                       const WholeChannels afterNext = x + 2 < width ? split(row[x + 2]) : beyondPicture;
-                       running = perChannel(glow, running, split(row[x]), split(row[x + 1]), afterNext);
-                       row[x] = packed(running, row[x]);
-                   }
-               });
+    const Edges area = edges.withoutLastLine().clippedTo(withNeighbours);
+    forEachRow(edit, area, [width = edit.width()](QRgb* row, int, int left, int right) {
+        const auto slope = [](int own, int next, int afterNext) { return own - next - afterNext + 32; };
+        const auto glow = [](int previous, int step) { return std::abs(previous + step); };
+
+        // Three loops instead of one, since the first and the last of them vectorise.
+        std::vector<WholeChannels> line(right - left + 1);
+        for (int x = left; x <= std::min(right, width - 3); ++x)
+            line[x - left] = perChannel(slope, split(row[x]), split(row[x + 1]), split(row[x + 2]));
+        if (right == width - 2)
+            line.back() = perChannel(slope, split(row[right]), split(row[right + 1]), beyondPicture);
+
+        WholeChannels running = split(row[left - 1]);
+        for (WholeChannels& c : line)
+            c = running = perChannel(glow, running, c);
+
+        for (int x = left; x <= right; ++x)
+            row[x] = packed(line[x - left], row[x]);
+    });
 }
 
 void HoldRed(Edit& edit, Edges edges)

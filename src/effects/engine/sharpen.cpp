@@ -11,7 +11,7 @@
 namespace effects {
 namespace {
 
-constexpr int bandWidth = 256;
+constexpr int bandWidth = 512;
 
 constexpr auto sharpened = [](double own, double upperLeft) {
     return std::min(std::max(own + 0.5 * (own - upperLeft), 0.0), double(brightest));

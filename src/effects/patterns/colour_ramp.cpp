@@ -22,7 +22,8 @@ QRgb ColorRamp::colour() const
 
 void ColorRamp::advance()
 {
-    channels_ = perChannel([](double c, double step) { return float(c + step); }, channels_, step_);
+    channels_ =
+        perChannel([](double c, double step) { return inSinglePrecision(c + step); }, channels_, step_);
 }
 
 std::vector<Stroke> strokesOneWay(Gradient gradient, int count)

@@ -25,7 +25,7 @@ public:
     void advance();
 
 private:
-    Rgb<float> channels_;
+    Channels channels_;
     Channels step_;
 };
 

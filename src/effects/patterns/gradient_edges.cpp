@@ -24,11 +24,11 @@ void drawRamp(EdgeFade fade, std::vector<double>& EdgeFadeFactor)
     const double band = double(count) / fade.parts;
     if (fade.side == Side::Left || fade.side == Side::Top) {
         for (int line = 0; line <= std::min(rounded(band), count - 1); ++line)
-            EdgeFadeFactor[line] = float(1 - double(line) / count * fade.parts);
+            EdgeFadeFactor[line] = inSinglePrecision(1 - double(line) / count * fade.parts);
     } else {
         const double start = count - band;
         for (int line = rounded(start); line < count; ++line)
-            EdgeFadeFactor[line] = float((line - start) / band);
+            EdgeFadeFactor[line] = inSinglePrecision((line - start) / band);
     }
 }
 

@@ -65,7 +65,8 @@ void ApplyUnreal(Edit& edit, Edges edges)
 void ApplyFlame(Edit& edit, Edges edges)
 {
     mapPixels(edit, edges.withoutLastLine(), [](WholeChannels c) {
-        const int heat = c.red > c.blue ? rounded((c.red + c.green + c.blue) / 3.0) : 0;
+        const int average = rounded((c.red + c.green + c.blue) / 3.0);
+        const int heat = average * (c.red > c.blue);
         return Rgb{c.red + heat, c.green, std::abs(c.blue - heat)};
     });
 }

@@ -35,7 +35,10 @@ constexpr QRgb visible(QRgb colour)
 /// Mixes so many tenths of a colour into a pixel.
 class ChannelMix {
 public:
-    explicit ChannelMix(int transparency) : weight_(float(transparency) / 10), rest_(1 - float(weight_)) {}
+    explicit ChannelMix(int transparency)
+        : weight_(inSinglePrecision(transparency / 10.0)), rest_(inSinglePrecision(1 - weight_))
+    {
+    }
 
     QRgb operator()(QRgb pixel, QRgb colour) const
     {
@@ -44,7 +47,7 @@ public:
     }
 
 private:
-    // Both are worked out in single precision, which decides the way that many halves round.
+    // Their single precision decides the way that many halves round.
     double weight_;
     double rest_;
 };

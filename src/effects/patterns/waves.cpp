@@ -15,20 +15,23 @@ namespace {
 /// The columns that one task takes on when pixels move up and down: whole cache lines, in many rows.
 constexpr int stripWidth = 256;
 
+enum class Angles { Single, Double };
+
 /// The displacement of each line. The precision of the angle, and 3.14 for pi, are part of the wave's shape.
-template <typename Angle>
-std::vector<double> displacements(int lines, double waves, int amplitude, Swing swing)
+std::vector<double> displacements(int lines, double waves, int amplitude, Swing swing,
+                                  Angles angles = Angles::Single)
 {
     return tabulated(lines, [=](int line) {
-        const double angle = Angle(line * waves / 180 * 3.14);
-        const double plain = float(std::cos(angle) * amplitude);
+        const double precise = line * waves / 180 * 3.14;
+        const double angle = angles == Angles::Single ? inSinglePrecision(precise) : precise;
+        const double plain = inSinglePrecision(std::cos(angle) * amplitude);
         return swing == Swing::Plain ? plain : swing == Swing::Absolute ? std::abs(plain) : -std::abs(plain);
     });
 }
 
-float fromTenths(int tenths)
+double fromTenths(int tenths)
 {
-    return float(tenths) / 10;
+    return inSinglePrecision(tenths / 10.0);
 }
 
 bool isWithin(int position, int count)
@@ -52,7 +55,7 @@ void forEachStrip(Edit& edit, const Work& work)
 void AddHorizontalWaveLines(Edit& edit, int transparency, int waves, int amplitude, QRgb colour, int distance,
                             Swing swing)
 {
-    const auto down = displacements<float>(edit.width(), waves, amplitude, swing);
+    const auto down = displacements(edit.width(), waves, amplitude, swing);
     forEachStrip(edit, [=, &down, mix = ChannelMix(transparency)](Pixels<QRgb> after, int left, int right) {
         for (int line = 0; line < after.height; line += distance) {
             for (int x = left; x <= right; ++x) {
@@ -66,7 +69,7 @@ void AddHorizontalWaveLines(Edit& edit, int transparency, int waves, int amplitu
 void AddVerticalWaveLines(Edit& edit, int transparency, int waves, int amplitude, QRgb colour, int distance,
                           Swing swing)
 {
-    const auto across = displacements<float>(edit.height(), waves, amplitude, swing);
+    const auto across = displacements(edit.height(), waves, amplitude, swing);
     forEachRow(edit, edit.wholePicture(),
                [=, &across, mix = ChannelMix(transparency)](QRgb* row, int y, int, int right) {
                    for (int line = 0; line <= right; line += distance) {
@@ -79,7 +82,7 @@ void AddVerticalWaveLines(Edit& edit, int transparency, int waves, int amplitude
 // The gap that a shifted row leaves takes the colour of the end that moved away from it.
 void ApplyWaveX(Edit& edit, int amplitude, int waves, Swing swing)
 {
-    const auto across = displacements<float>(edit.height(), fromTenths(waves), amplitude, swing);
+    const auto across = displacements(edit.height(), fromTenths(waves), amplitude, swing);
     forEachRow(edit, edit.wholePicture(),
                [&across, before = edit.before()](QRgb* row, int y, int, int right) {
                    std::fill_n(row, before.width, before[y][across[y] >= 0 ? 0 : right]);
@@ -93,7 +96,7 @@ void ApplyWaveX(Edit& edit, int amplitude, int waves, Swing swing)
 void ApplyWaveY(Edit& edit, int amplitude, int waves, Swing swing)
 {
     const auto before = edit.before();
-    const auto down = displacements<double>(edit.width(), fromTenths(waves), amplitude, swing);
+    const auto down = displacements(edit.width(), fromTenths(waves), amplitude, swing, Angles::Double);
     const auto gaps =
         tabulated(before.width, [&](int x) { return before[down[x] >= 0 ? 0 : before.height - 1][x]; });
     forEachRow(edit, edit.wholePicture(),
