@@ -3,6 +3,9 @@
 #include "effects/engine/edit_state.h"
 #include "effects/engine/passes.h"
 #include "effects/patterns/effect_catalogue.h"
+#include "effects/pictures.h"
+
+#include <QThread>
 
 #include <gmock/gmock.h>
 
@@ -63,6 +66,41 @@ TEST_F(EditStateTest, HistoryHoldsTheLastFiveSteps)
     state.SaveUndoPicture();
     state.ClearUndoHistory();
     EXPECT_EQ(state.UndoDepth(), 0);
+}
+
+TEST_F(EditStateTest, GreyScaleModeMakesTwoUndoSteps)
+{
+    state.apply(*findEffect(u"mnuBW(3)"));
+    EXPECT_EQ(state.UndoPictures(), std::vector({original, original}));
+}
+
+TEST_F(EditStateTest, EachKindOfEffectAnnouncesItsPhases)
+{
+    const std::pair<const char16_t*, std::vector<Phase>> cases[] = {
+        {u"mnuFilter(0)", {Phase::Reading, Phase::Adjusting, Phase::Done}},
+        {u"mnuPic(0)", {Phase::Done}},
+        {u"mnuEff(13)", {Phase::Done}},
+        {u"mnuDef(0)", {Phase::Painting, Phase::Done}},
+        {u"mnuDef(10)", {Phase::Painting, Phase::Done}},
+    };
+    for (const auto& [item, expected] : cases) {
+        phases.clear();
+        state.apply(*findEffect(item), findEffect(item)->defaults());
+        EXPECT_EQ(phases, expected) << qPrintable(QString::fromUtf16(item));
+    }
+}
+
+TEST_F(EditStateTest, ProgressComesOnTheCallingThreadWhileTheOldPictureStillShows)
+{
+    bool reported = false;
+    QObject::connect(&state, &EditState::progressChanged, [&](int percent) {
+        reported = true;
+        EXPECT_EQ(QThread::currentThread(), state.thread());
+        EXPECT_TRUE(0 < percent && percent <= 100);
+        EXPECT_EQ(state.picture().pixel(0, 0), qRgb(10, 20, 30));
+    });
+    state.apply(negative);
+    EXPECT_TRUE(reported);
 }
 
 TEST_F(EditStateTest, PreviewsDoNotPileUpAndMakeOneUndoStep)
