@@ -5,6 +5,7 @@
 #include "platform/programs.h"
 #include "platform/settings.h"
 #include "shell/editor_services.h"
+#include "shell/online/server_probe.h"
 #include "shell/shell_menus.h"
 #include "shell/shell_window.h"
 #include "shell/windows/language_choice.h"
@@ -23,8 +24,8 @@ constexpr char painterProgram[] = "Dravolin.exe";
 
 } // namespace
 
-Suite::Suite(QString modeArgument, EditorStarters starters)
-    : modeArgument_(std::move(modeArgument)), starters_(std::move(starters))
+Suite::Suite(QString modeArgument, EditorStarters starters, const ServerOptions& serverOptions)
+    : modeArgument_(std::move(modeArgument)), starters_(std::move(starters)), serverOptions_(serverOptions)
 {
     QApplication::setWindowIcon(platform::artworkIcon("shell/suite"));
 }
@@ -96,6 +97,7 @@ FWhole& Suite::shellWindow()
             Q_EMIT finished();
         });
         shell_->show();
+        ServerProbe(session_, serverOptions_, shell_.get());
     }
     return *shell_;
 }

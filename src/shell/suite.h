@@ -1,6 +1,7 @@
 // The running suite: its start, its modes, and the windows that come and go between them.
 #pragma once
 
+#include "shell/online/server_options.h"
 #include "shell/session.h"
 
 #include <QObject>
@@ -32,7 +33,7 @@ class Suite : public QObject {
 
 public:
     /// The mode argument is the command line's arguments joined by blanks.
-    Suite(QString modeArgument, EditorStarters starters);
+    Suite(QString modeArgument, EditorStarters starters, const ServerOptions& serverOptions = {});
     ~Suite() override;
 
     /// Reads the settings, then asks for the language or shows the splash, which leads on to the chosen mode.
@@ -40,6 +41,7 @@ public:
 
     Session& session() { return session_; }
     const QString& ModeArgument() const { return modeArgument_; }
+    const ServerOptions& serverOptions() const { return serverOptions_; }
 
     /// Made and shown when it is first asked for.
     FWhole& shellWindow();
@@ -69,6 +71,7 @@ private:
 
     QString modeArgument_;
     EditorStarters starters_;
+    ServerOptions serverOptions_;
     Session session_;
     std::unique_ptr<FWhole> shell_;
     QPointer<QDialog> startWindow_;

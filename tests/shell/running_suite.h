@@ -25,9 +25,12 @@ public:
 };
 
 struct RunningSuite {
-    explicit RunningSuite(const QString& language = "EN", const QString& modeArgument = {})
-        : suite(modeArgument, {[](shell::Suite& s) { new PlainEditor(s, shell::Editor::picture, "picture"); },
-                               [](shell::Suite& s) { new PlainEditor(s, shell::Editor::icon, "icon"); }})
+    explicit RunningSuite(const QString& language = "EN", const QString& modeArgument = {},
+                          const shell::ServerOptions& serverOptions = {})
+        : suite(modeArgument,
+                {[](shell::Suite& s) { new PlainEditor(s, shell::Editor::picture, "picture"); },
+                 [](shell::Suite& s) { new PlainEditor(s, shell::Editor::icon, "icon"); }},
+                serverOptions)
     {
         platform::savePreference("Lang", language);
         suite.session().readSettings();
