@@ -12,10 +12,10 @@ namespace picture_editor {
 LockKeys lockKeys()
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* server = x11 ? x11->connection() : nullptr;
+    if (!server)
         return {};
 
-    xcb_connection_t* server = x11->connection();
     const std::unique_ptr<xcb_get_keyboard_control_reply_t, decltype(&std::free)> keyboard(
         xcb_get_keyboard_control_reply(server, xcb_get_keyboard_control(server), nullptr), std::free);
     const std::bitset<3> lights(keyboard ? keyboard->led_mask : 0);
