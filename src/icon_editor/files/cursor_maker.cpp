@@ -1,0 +1,184 @@
+// Collects the frames of an animated cursor, writes its file and plays it.
+
+#include "icon_editor/files/cursor_maker.h"
+
+#include "controls/file_lists.h"
+#include "controls/image.h"
+#include "controls/label.h"
+#include "controls/layout.h"
+#include "formats/icon_reader.h"
+#include "icon_editor/files/dialog_memory.h"
+#include "icon_editor/files/file_error.h"
+#include "icon_editor/files/pixel_box.h"
+#include "icon_editor/model/canvas.h"
+#include "platform/artwork.h"
+#include "platform/message_box.h"
+#include "shell/session.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
+
+namespace icon_editor {
+namespace {
+
+using controls::Label;
+using controls::place;
+
+constexpr char driveKey[] = "drvDriveSetting";
+constexpr char folderKey[] = "drDirSetting";
+constexpr QColor noteColour(220, 239, 255);
+
+/// The number with which the text begins, or 0.
+double leadingNumber(const QString& text)
+{
+    static const QRegularExpression number(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
+    return number.match(text.trimmed()).captured().toDouble();
+}
+
+/// A tenth of the interval counts as sixtieths of a second, so a frame lasts longer than the label says.
+quint32 displayRate(double interval)
+{
+    constexpr double intervalPerRateUnit = 10;
+    return quint32(std::clamp<double>(interval / intervalPerRateUnit, 1, std::numeric_limits<qint32>::max()));
+}
+
+QString note()
+{
+    constexpr int blanksThatEndTheLine = 34;
+    return "The .cur files will appear to be Black & White, but if they have been created with color, the "
+           "color will show in the created .ani file." +
+           QString(blanksThatEndTheLine, ' ') +
+           "When you are through viewing the animated cursor, CLICK HERE to stop it.";
+}
+
+template <class Command>
+QPushButton* addButton(QDialog* window, const QString& name, const QRect& area, const QString& caption,
+                       Command command)
+{
+    auto* button = place<QPushButton>(window, name, area, caption);
+    QObject::connect(button, &QPushButton::clicked, window, command);
+    return button;
+}
+
+} // namespace
+
+frmAni::frmAni(const shell::Session& session, QWidget* parent)
+    : FixedDialog("frmAni", "Create Animated Cursor", {640, 372}, parent), session_(session)
+{
+    addBrowser();
+    addFrameList();
+    addCommands();
+}
+
+void frmAni::addBrowser()
+{
+    auto* drvDrive = place<controls::DriveList>(this, "drvDrive", {12, 12, 170, 26});
+    auto* drDir = place<controls::FolderList>(this, "drDir", {12, 44, 170, 188});
+    fleFile = place<controls::FileList>(this, "fleFile", {190, 12, 140, 220});
+    PixelBox* picPrev = placeFramedBox(this, "picPrev", canvasArea.translated(358, 40), Qt::white);
+    fleFile->setPattern("*.cur");
+    fleFile->setPath(drDir->path());
+
+    connect(drvDrive, &QComboBox::currentTextChanged, this, [=](const QString& drive) {
+        if (!drDir->setPath(drive))
+            drvDrive->setDrive(QDir::homePath());
+    });
+    connect(drDir, &controls::FolderList::pathChanged, fleFile, &controls::FileList::setPath);
+    connect(drDir, &controls::FolderList::mouseReleased, this, [=] {
+        ComDiaSettings().save(folderKey, drDir->path());
+        ComDiaSettings().save(driveKey, drvDrive->drive());
+    });
+    connect(fleFile, &QListWidget::itemSelectionChanged, this, [this, picPrev] {
+        if (const formats::Icon cursor = formats::loadIcon(fleFile->selectedFile()))
+            picPrev->setPicture(cursor.picture);
+    });
+    connect(fleFile, &QListWidget::doubleClicked, this, &frmAni::addFrame);
+
+    drvDrive->setDrive(ComDiaSettings().value(driveKey));
+    drDir->setPath(ComDiaSettings().value(folderKey));
+}
+
+void frmAni::addFrameList()
+{
+    addButton(this, "cmdAdd", {338, 94, 72, 26}, "->", [this] { addFrame(); });
+    addButton(this, "cmdDelete", {338, 128, 72, 26}, "Delete", [this] { qDeleteAll(lstFiles->selectedItems()); });
+
+    lstFiles = place<QListWidget>(this, "lstFiles", {418, 12, 210, 188});
+    lstFiles->setTextElideMode(Qt::ElideLeft);
+    lstFiles->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    place<Label>(this, "Label1", {338, 208, 190, 24}, "Interval between icons:")
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtInterval = place<QLineEdit>(this, "txtInterval", {534, 208, 48, 24}, "10");
+    txtInterval->setAlignment(Qt::AlignRight);
+    place<Label>(this, "Label2", {587, 208, 44, 24}, "msecs.")->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void frmAni::addCommands()
+{
+    auto* panel = place<QWidget>(this, "notePanel", {12, 244, 616, 80});
+    controls::setBackColour(*panel, noteColour);
+    place<controls::Image>(panel, "Image1", {14, 12, 56, 56}, platform::artwork("icon_files/animated_cursor"));
+    place<Label>(panel, "Label3", {86, 6, 430, 68}, note())->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    addButton(this, "cmdCreate", {302, 336, 150, 26}, "Create ANI && Test", [this] { createAndTest(); })
+        ->setDefault(true);
+    addButton(this, "cmdCancel", {460, 336, 80, 26}, "Cancel", [this] { reject(); });
+    addButton(this, "cmdExit", {548, 336, 80, 26}, "Exit", [this] { reject(); });
+}
+
+void frmAni::addFrame()
+{
+    if (const QString path = fleFile->selectedFile(); !path.isEmpty())
+        lstFiles->addItem(path);
+    else
+        complain("You must select a file to add !", QMessageBox::Warning);
+}
+
+void frmAni::createAndTest()
+{
+    const double interval = leadingNumber(txtInterval->text());
+    if (interval < 1)
+        return complain("Invalid interval", QMessageBox::Critical);
+    if (lstFiles->count() == 0)
+        return complain("Please, select some files !", QMessageBox::Warning);
+
+    const auto choice = chooseFile(this, FileDialog::createAni, "My Ani");
+    const auto frames = choice ? readFrames() : std::nullopt;
+    if (!frames)
+        return;
+    const QByteArray bytes = formats::encodeAnimatedCursor(*frames, displayRate(interval));
+    if (const auto error = tryToWrite(session_, choice->path, bytes))
+        return complain(error->description, QMessageBox::Critical);
+    pointer_.play(choice->path);
+}
+
+std::optional<QByteArrayList> frmAni::readFrames()
+{
+    QByteArrayList frames;
+    for (int row = 0; row < lstFiles->count(); ++row) {
+        const QString path = lstFiles->item(row)->text();
+        const formats::IconFile frame = formats::loadIconFile(path);
+        if (!frame) {
+            const QString reason = frame.error == formats::LoadError::unknownFormat
+                                       ? session_.pick("The file is not a cursor or an icon.", "该文件不是光标或图标。")
+                                       : readingError(session_, frame.error).description;
+            complain(reason + "\n\n" + path, QMessageBox::Critical);
+            return std::nullopt;
+        }
+        frames << frame.bytes;
+    }
+    return frames;
+}
+
+void frmAni::complain(const QString& text, QMessageBox::Icon icon)
+{
+    platform::messageBox(this, text, icon, " Icotrellis ");
+}
+
+} // namespace icon_editor

@@ -1,0 +1,160 @@
+// New, Open, Extract Icon and the command line, the questions before an icon is given up, and the clean-up.
+
+#include "icon_editor/files/file_commands.h"
+
+#include "formats/icon_reader.h"
+#include "formats/picture_loader.h"
+#include "icon_editor/files/association_dialog.h"
+#include "icon_editor/files/command_line.h"
+#include "icon_editor/files/cursor_maker.h"
+#include "icon_editor/files/cursor_viewer.h"
+#include "icon_editor/files/dialog_memory.h"
+#include "icon_editor/model/icon_document.h"
+#include "platform/file_icon.h"
+#include "platform/message_box.h"
+#include "shell/child_window.h"
+#include "shell/suite.h"
+
+#include <QFileInfo>
+
+#include <utility>
+
+namespace icon_editor {
+namespace {
+
+/// The picture by which the desktop shows the file. A file that is not there has none.
+QImage shellIcon(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    QImage own = formats::loadIcon(path).picture;
+    if (own.isNull())
+        own = formats::loadAnimatedCursor(path).steps.value(0).picture;
+    if (own.isNull())
+        return platform::fileTypeIcon(path, canvasSide);
+    return inProportion(flattened(own), own.rect(), ImportSource::file);
+}
+
+} // namespace
+
+FileCommands::FileCommands(shell::Suite& suite, IconDocument& icon, shell::ChildWindow& editor)
+    : suite_(suite), icon_(icon), editor_(editor), saver_(suite.session(), icon, editor), import_(suite, editor)
+{
+    connect(&icon, &IconDocument::begun, &import_, &PictureImport::cancel);
+    connect(&editor, &shell::ChildWindow::unloaded, this, &FileCommands::cleanUp);
+}
+
+void FileCommands::start()
+{
+    if (shouldAskToAssociate())
+        associate();
+    if (const QString path = CommandLinePath(suite_.ModeArgument()); !path.isEmpty())
+        openCommandLineFile(path);
+}
+
+void FileCommands::newIcon()
+{
+    if (SaveChangesPrompt())
+        icon_.replace(emptyCanvas(), "Untitled");
+}
+
+void FileCommands::open()
+{
+    const auto choice = SaveChangesPrompt() ? chooseFile(&editor_, FileDialog::open) : std::nullopt;
+    if (!choice)
+        return;
+    if (const formats::LoadResult loaded = formats::loadPicture(choice->path, transparentColour))
+        takePicture(loaded.picture, choice->path);
+    else
+        platform::messageBox(&editor_, readingError(suite_.session(), loaded.error).message(),
+                             QMessageBox::Information, "Error");
+}
+
+void FileCommands::extractIcon()
+{
+    if (const auto choice = SaveChangesPrompt() ? chooseFile(&editor_, FileDialog::extract) : std::nullopt)
+        icon_.replace(shellIcon(choice->path), choice->path);
+}
+
+void FileCommands::associate()
+{
+    askToAssociate(suite_.session(), &editor_);
+}
+
+void FileCommands::createAnimatedCursor()
+{
+    showInPlaceOfEditor(new frmAni(suite_.session(), &editor_));
+}
+
+void FileCommands::viewAnimatedCursor()
+{
+    showInPlaceOfEditor(new ViewAni(suite_.session(), &editor_));
+}
+
+void FileCommands::fitPasted(const QImage& picture, PictureImport::Receiver receiver)
+{
+    if (fitsCanvas(picture))
+        receiver(picture);
+    else
+        import_.start(flattened(picture), ImportSource::clipboard, std::move(receiver));
+}
+
+bool FileCommands::mayClose()
+{
+    return offerToSave(suite_.session().pick("Do you wish to save current image?", "是否保存正在编辑的图片?"),
+                       "File Not Saved", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
+bool FileCommands::SaveChangesPrompt()
+{
+    return offerToSave(suite_.session().pick("Save Current Edited Icon?", "是否保存正在编辑的文件?"), "Save As",
+                       QMessageBox::Yes | QMessageBox::No);
+}
+
+bool FileCommands::offerToSave(const QString& question, const QString& title, QMessageBox::StandardButtons buttons)
+{
+    if (!icon_.isModified())
+        return true;
+    const auto answer = platform::messageBox(&editor_, question, QMessageBox::Information, title, buttons);
+    return answer == QMessageBox::No || (answer == QMessageBox::Yes && saver_.saveAs());
+}
+
+void FileCommands::openCommandLineFile(const QString& path)
+{
+    // A picture that cannot be read is null, and leaves an empty canvas under its name.
+    if (opensAsPicture(path))
+        takePicture(formats::loadPicture(path, transparentColour).picture, path);
+    else
+        icon_.begin(shellIcon(path), path);
+}
+
+void FileCommands::takePicture(const QImage& picture, const QString& path)
+{
+    if (fitsCanvas(picture))
+        return icon_.replace(picture, path);
+
+    // The user may draw on while the import is open, and has not been asked about that work.
+    import_.start(picture, ImportSource::file, [this, path, givenUp = icon_.canvas()](const QImage& imported) {
+        if (icon_.canvas() == givenUp || SaveChangesPrompt())
+            icon_.replace(imported, path);
+    });
+}
+
+void FileCommands::showInPlaceOfEditor(QDialog* window)
+{
+    cursorWindow_ = window;
+    connect(window, &QDialog::finished, window, &QObject::deleteLater);
+    connect(window, &QDialog::finished, &editor_, &shell::ChildWindow::bringToFront);
+    import_.cancel();
+    editor_.hide();
+    window->show();
+}
+
+void FileCommands::cleanUp()
+{
+    import_.cancel();
+    delete cursorWindow_;
+    IconSaver::removeTempIcon();
+}
+
+} // namespace icon_editor

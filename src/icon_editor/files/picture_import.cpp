@@ -1,0 +1,58 @@
+// Opens the two import windows, joins them, and closes them together.
+
+#include "icon_editor/files/picture_import.h"
+
+#include "icon_editor/files/import_windows.h"
+#include "platform/twips.h"
+#include "shell/shell_window.h"
+#include "shell/suite.h"
+
+#include <utility>
+
+namespace icon_editor {
+
+PictureImport::PictureImport(shell::Suite& suite, shell::ChildWindow& editor) : suite_(suite), editor_(editor) {}
+
+void PictureImport::start(const QImage& picture, ImportSource source, Receiver receiver)
+{
+    cancel();
+    auto* pictureWindow = new frmScroll(suite_.session(), picture);
+    auto* previewWindow = new frmSelect(suite_.session());
+    windows_ = {previewWindow, pictureWindow};
+
+    connect(pictureWindow, &frmScroll::areaChosen, previewWindow, [=](const QRect& area) {
+        previewWindow->showPreviews(inProportion(picture, area, source), filling(picture, area));
+    });
+    connect(previewWindow, &frmSelect::imported, this, [this, receiver = std::move(receiver)](QImage preview) {
+        returnToEditor();
+        receiver(preview);
+    });
+    for (shell::ChildWindow* window : std::as_const(windows_)) {
+        connect(window, &shell::ChildWindow::unloaded, this, &PictureImport::returnToEditor);
+        suite_.shellWindow().addChild(window);
+        window->bringToFront();
+    }
+
+    const QSize frame = previewWindow->size() - previewWindow->widget()->size();
+    pictureWindow->setGeometry({QPoint(0, 0), platform::twips(6795, 4665) + frame});
+    previewWindow->move(0, pictureWindow->height());
+}
+
+void PictureImport::cancel()
+{
+    for (shell::ChildWindow* window : std::exchange(windows_, {})) {
+        if (!window)
+            continue;
+        window->disconnect(this);
+        window->unload();
+    }
+}
+
+void PictureImport::returnToEditor()
+{
+    cancel();
+    if (!editor_.isHidden())
+        editor_.bringToFront();
+}
+
+} // namespace icon_editor
