@@ -36,7 +36,8 @@ bool AnimatedPointer::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     const bool clicked = type == QEvent::MouseButtonPress;
     // The keyboard can still close the window, or open a dialog that needs the mouse.
-    const bool windowGivesWay = watched == &window_ && (type == QEvent::Hide || type == QEvent::WindowBlocked);
+    const bool windowGivesWay =
+        watched == &window_ && (type == QEvent::Hide || type == QEvent::WindowBlocked);
     if (clicked || windowGivesWay)
         stop();
     return clicked;

@@ -40,12 +40,14 @@ public:
 
         auto* yes = place<XpRadioButton>(this, "Option1(0)", {66, 52, 210, 20},
                                          session.pick("Yes, associate! (Recommend)", "是，关联! (推荐)"));
-        place<XpRadioButton>(this, "Option1(1)", {66, 76, 210, 20}, session.pick("No, keep as original", "否"));
+        place<XpRadioButton>(this, "Option1(1)", {66, 76, 210, 20},
+                             session.pick("No, keep as original", "否"));
         yes->setChecked(true);
 
         auto* neverAgain = place<QCheckBox>(this, "Check1", {10, 113, 180, 22},
                                             session.pick("Don't ask me any more", "下次不再提示"));
-        connect(neverAgain, &QCheckBox::toggled, this, [](bool on) { platform::savePreferenceFlag(IcoLink, on); });
+        connect(neverAgain, &QCheckBox::toggled, this,
+                [](bool on) { platform::savePreferenceFlag(IcoLink, on); });
 
         auto* ok = place<controls::Command>(this, "Command1", {195, 111, 74, 25}, "OK");
         ok->setButtonLook(okButtonLook);

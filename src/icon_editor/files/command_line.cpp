@@ -13,7 +13,8 @@ QString nameOnDisk(const QDir& folder, const QString& name)
 {
     if (folder.exists(name))
         return name;
-    for (const QString& entry : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name)) {
+    for (const QString& entry :
+         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name)) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
     }
@@ -46,7 +47,8 @@ QString LongFileName(const QString& path)
 bool opensAsPicture(const QString& path)
 {
     constexpr int endingLength = 3;
-    return QStringList{"ico", "jpg", "gif", "bmp", "cur"}.contains(path.right(endingLength), Qt::CaseInsensitive);
+    return QStringList{"ico", "jpg", "gif", "bmp", "cur"}.contains(path.right(endingLength),
+                                                                   Qt::CaseInsensitive);
 }
 
 } // namespace icon_editor

@@ -106,7 +106,8 @@ void frmAni::addBrowser()
 void frmAni::addFrameList()
 {
     addButton(this, "cmdAdd", {338, 94, 72, 26}, "->", [this] { addFrame(); });
-    addButton(this, "cmdDelete", {338, 128, 72, 26}, "Delete", [this] { qDeleteAll(lstFiles->selectedItems()); });
+    addButton(this, "cmdDelete", {338, 128, 72, 26}, "Delete",
+              [this] { qDeleteAll(lstFiles->selectedItems()); });
 
     lstFiles = place<QListWidget>(this, "lstFiles", {418, 12, 210, 188});
     lstFiles->setTextElideMode(Qt::ElideLeft);
@@ -116,18 +117,21 @@ void frmAni::addFrameList()
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtInterval = place<QLineEdit>(this, "txtInterval", {534, 208, 48, 24}, "10");
     txtInterval->setAlignment(Qt::AlignRight);
-    place<Label>(this, "Label2", {587, 208, 44, 24}, "msecs.")->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    place<Label>(this, "Label2", {587, 208, 44, 24}, "msecs.")
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void frmAni::addCommands()
 {
     auto* panel = place<QWidget>(this, "notePanel", {12, 244, 616, 80});
     controls::setBackColour(*panel, noteColour);
-    place<controls::Image>(panel, "Image1", {14, 12, 56, 56}, platform::artwork("icon_files/animated_cursor"));
+    place<controls::Image>(panel, "Image1", {14, 12, 56, 56},
+                           platform::artwork("icon_files/animated_cursor"));
     place<Label>(panel, "Label3", {86, 6, 430, 68}, note())->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    addButton(this, "cmdCreate", {302, 336, 150, 26}, "Create ANI && Test", [this] { createAndTest(); })
-        ->setDefault(true);
+    addButton(this, "cmdCreate", {302, 336, 150, 26}, "Create ANI && Test", [this] {
+        createAndTest();
+    })->setDefault(true);
     addButton(this, "cmdCancel", {460, 336, 80, 26}, "Cancel", [this] { reject(); });
     addButton(this, "cmdExit", {548, 336, 80, 26}, "Exit", [this] { reject(); });
 }
@@ -165,9 +169,10 @@ std::optional<QByteArrayList> frmAni::readFrames()
         const QString path = lstFiles->item(row)->text();
         const formats::IconFile frame = formats::loadIconFile(path);
         if (!frame) {
-            const QString reason = frame.error == formats::LoadError::unknownFormat
-                                       ? session_.pick("The file is not a cursor or an icon.", "该文件不是光标或图标。")
-                                       : readingError(session_, frame.error).description;
+            const QString reason =
+                frame.error == formats::LoadError::unknownFormat
+                    ? session_.pick("The file is not a cursor or an icon.", "该文件不是光标或图标。")
+                    : readingError(session_, frame.error).description;
             complain(reason + "\n\n" + path, QMessageBox::Critical);
             return std::nullopt;
         }

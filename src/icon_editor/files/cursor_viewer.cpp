@@ -21,8 +21,9 @@ ViewAni::ViewAni(const shell::Session& session, QWidget* parent)
     place<controls::Image>(this, "Image1", {14, 14, 56, 56}, platform::artwork("icon_files/animated_cursor"));
     place<controls::Label>(
         this, "Label1", {82, 12, 246, 60},
-        session.pick("Attention: Please use the [Open] button in the Open Dialog (Do not double click on the file)",
-                     "注意：在“打开”对话框中请点击“打开”按钮（不要双击文件）"))
+        session.pick(
+            "Attention: Please use the [Open] button in the Open Dialog (Do not double click on the file)",
+            "注意：在“打开”对话框中请点击“打开”按钮（不要双击文件）"))
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     auto* open = place<QPushButton>(this, "cmdOpen", {82, 86, 158, 26},

@@ -55,7 +55,8 @@ public:
         depths_.checkedButton()->setFocus();
 
         auto* ok = place<QPushButton>(this, "cmdOK", {60, 164, 80, 26}, session.pick("OK", "确定"));
-        auto* cancel = place<QPushButton>(this, "cmdCancel", {148, 164, 80, 26}, session.pick("Cancel", "取消"));
+        auto* cancel =
+            place<QPushButton>(this, "cmdCancel", {148, 164, 80, 26}, session.pick("Cancel", "取消"));
         ok->setDefault(true);
         connect(ok, &QPushButton::clicked, this, &QDialog::accept);
         connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

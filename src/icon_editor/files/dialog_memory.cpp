@@ -63,7 +63,8 @@ platform::SettingsSection ComDiaSettings()
     return {"Icotrellis", "ComDiaSettings"};
 }
 
-std::optional<platform::FileChoice> chooseFile(QWidget* parent, FileDialog dialog, const QString& proposedName)
+std::optional<platform::FileChoice> chooseFile(QWidget* parent, FileDialog dialog,
+                                               const QString& proposedName)
 {
     const Setup& setup = *std::ranges::find(setups, dialog, &Setup::dialog);
     platform::FileRequest request{.filter = setup.filter, .proposedName = proposedName};

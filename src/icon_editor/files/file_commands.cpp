@@ -38,7 +38,8 @@ QImage shellIcon(const QString& path)
 } // namespace
 
 FileCommands::FileCommands(shell::Suite& suite, IconDocument& icon, shell::ChildWindow& editor)
-    : suite_(suite), icon_(icon), editor_(editor), saver_(suite.session(), icon, editor), import_(suite, editor)
+    : suite_(suite), icon_(icon), editor_(editor), saver_(suite.session(), icon, editor),
+      import_(suite, editor)
 {
     connect(&icon, &IconDocument::begun, &import_, &PictureImport::cancel);
     connect(&editor, &shell::ChildWindow::unloaded, this, &FileCommands::cleanUp);
@@ -107,11 +108,12 @@ bool FileCommands::mayClose()
 
 bool FileCommands::SaveChangesPrompt()
 {
-    return offerToSave(suite_.session().pick("Save Current Edited Icon?", "是否保存正在编辑的文件?"), "Save As",
-                       QMessageBox::Yes | QMessageBox::No);
+    return offerToSave(suite_.session().pick("Save Current Edited Icon?", "是否保存正在编辑的文件?"),
+                       "Save As", QMessageBox::Yes | QMessageBox::No);
 }
 
-bool FileCommands::offerToSave(const QString& question, const QString& title, QMessageBox::StandardButtons buttons)
+bool FileCommands::offerToSave(const QString& question, const QString& title,
+                               QMessageBox::StandardButtons buttons)
 {
     if (!icon_.isModified())
         return true;
@@ -134,10 +136,11 @@ void FileCommands::takePicture(const QImage& picture, const QString& path)
         return icon_.replace(picture, path);
 
     // The user may draw on while the import is open, and has not been asked about that work.
-    import_.start(picture, ImportSource::file, [this, path, givenUp = icon_.canvas()](const QImage& imported) {
-        if (icon_.canvas() == givenUp || SaveChangesPrompt())
-            icon_.replace(imported, path);
-    });
+    import_.start(picture, ImportSource::file,
+                  [this, path, givenUp = icon_.canvas()](const QImage& imported) {
+                      if (icon_.canvas() == givenUp || SaveChangesPrompt())
+                          icon_.replace(imported, path);
+                  });
 }
 
 void FileCommands::showInPlaceOfEditor(QDialog* window)

@@ -34,12 +34,14 @@ FileError readingError(const shell::Session& session, LoadError error)
     return {numberOf(error), session.pick(reason.english, reason.chinese)};
 }
 
-std::optional<FileError> tryToWrite(const shell::Session& session, const QString& path, const QByteArray& bytes)
+std::optional<FileError> tryToWrite(const shell::Session& session, const QString& path,
+                                    const QByteArray& bytes)
 {
     const platform::WriteResult written = platform::writeWholeFile(path, bytes);
     if (written)
         return std::nullopt;
-    return FileError{fileAccess, session.pick("The file cannot be written: ", "无法写入该文件：") + written.reason};
+    return FileError{fileAccess,
+                     session.pick("The file cannot be written: ", "无法写入该文件：") + written.reason};
 }
 
 } // namespace icon_editor

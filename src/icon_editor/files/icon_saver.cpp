@@ -71,7 +71,8 @@ bool IconSaver::saveCursor(const QString& path)
     const bool inColour = platform::confirm(
         &editor_, "Do you wish to save in Color to be used in creating an animated (.ani) cursor file later?",
         QMessageBox::Information, "Color or B-W?");
-    const QByteArray icon = formats::encodeIcon(icon_.canvas(), inColour ? trueColourDepth : blackAndWhiteDepth);
+    const QByteArray icon =
+        formats::encodeIcon(icon_.canvas(), inColour ? trueColourDepth : blackAndWhiteDepth);
     if (!succeeded(tryToWrite(session_, tempIconPath(), icon)))
         return false;
 

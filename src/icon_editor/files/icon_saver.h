@@ -8,7 +8,6 @@ namespace icon_editor {
 
 class IconDocument;
 
-
 class IconSaver {
 public:
     IconSaver(const shell::Session& session, IconDocument& icon, QWidget& editor);

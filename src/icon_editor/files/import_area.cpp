@@ -44,7 +44,8 @@ QRgb colourOf(const QImage& picture, const QRect& cell)
 QImage stretched(const QImage& picture, const QRect& area, const QRect& target)
 {
     const auto cornerOfCell = [&](int x, int y) {
-        return area.topLeft() + QPoint(x * area.width() / target.width(), y * area.height() / target.height());
+        return area.topLeft() +
+               QPoint(x * area.width() / target.width(), y * area.height() / target.height());
     };
     QImage canvas = emptyCanvas();
     for (int y = 0; y < target.height(); ++y) {

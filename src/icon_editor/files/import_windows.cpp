@@ -39,7 +39,8 @@ QRect areaBetween(QPoint a, QPoint b)
 } // namespace
 
 frmScroll::frmScroll(const shell::Session& session, const QImage& picture)
-    : ChildWindow("frmScroll", session.pick("Click and Drag to Select area to import.", "请圈选要导入的区域")),
+    : ChildWindow("frmScroll",
+                  session.pick("Click and Drag to Select area to import.", "请圈选要导入的区域")),
       picOuter(place<QScrollArea>(widget(), "picOuter", {})),
       picInner(place<PixelBox>(picOuter, "picInner", picture.rect(), Qt::white)),
       shRect(place<QRubberBand>(picInner, "shRect", {}, QRubberBand::Rectangle))
@@ -102,7 +103,8 @@ frmSelect::frmSelect(const shell::Session& session) : ChildWindow("frmSelect", "
 
     auto* frame = place<controls::Xp_Frame>(widget(), "Frame1", {5, 2, 232, 55},
                                             session.pick("Check Image to Import", "选择要导入的图像"));
-    OptRatio = place<QRadioButton>(frame, "OptRatio", {8, 22, 90, 20}, session.pick("Aspect Ratio", "原比例"));
+    OptRatio =
+        place<QRadioButton>(frame, "OptRatio", {8, 22, 90, 20}, session.pick("Aspect Ratio", "原比例"));
     picRatio = placeFramedBox(frame, "picRatio", canvasArea.translated(100, 17), transparentColour);
     place<QRadioButton>(frame, "OptFill", {142, 22, 48, 20}, session.pick("Fill", "伸拉"));
     picFill = placeFramedBox(frame, "picFill", canvasArea.translated(192, 17), transparentColour);
@@ -115,7 +117,8 @@ frmSelect::frmSelect(const shell::Session& session) : ChildWindow("frmSelect", "
                  session.pick("Color RGB(197,197,197) will be imported as transparent.",
                               "颜色RGB(197,197,197)导入时将会被当作透明色"));
 
-    auto* import = place<QPushButton>(widget(), "Command1", {362, 43, 88, 26}, session.pick("Import", "导入"));
+    auto* import =
+        place<QPushButton>(widget(), "Command1", {362, 43, 88, 26}, session.pick("Import", "导入"));
     connect(import, &QPushButton::clicked, this, [this, &session] { importPreview(session); });
 }
 

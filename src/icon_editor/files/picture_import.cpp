@@ -11,7 +11,9 @@
 
 namespace icon_editor {
 
-PictureImport::PictureImport(shell::Suite& suite, shell::ChildWindow& editor) : suite_(suite), editor_(editor) {}
+PictureImport::PictureImport(shell::Suite& suite, shell::ChildWindow& editor) : suite_(suite), editor_(editor)
+{
+}
 
 void PictureImport::start(const QImage& picture, ImportSource source, Receiver receiver)
 {
@@ -23,10 +25,11 @@ void PictureImport::start(const QImage& picture, ImportSource source, Receiver r
     connect(pictureWindow, &frmScroll::areaChosen, previewWindow, [=](const QRect& area) {
         previewWindow->showPreviews(inProportion(picture, area, source), filling(picture, area));
     });
-    connect(previewWindow, &frmSelect::imported, this, [this, receiver = std::move(receiver)](QImage preview) {
-        returnToEditor();
-        receiver(preview);
-    });
+    connect(previewWindow, &frmSelect::imported, this,
+            [this, receiver = std::move(receiver)](QImage preview) {
+                returnToEditor();
+                receiver(preview);
+            });
     for (shell::ChildWindow* window : std::as_const(windows_)) {
         connect(window, &shell::ChildWindow::unloaded, this, &PictureImport::returnToEditor);
         suite_.shellWindow().addChild(window);

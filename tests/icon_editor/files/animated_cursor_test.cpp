@@ -1,0 +1,185 @@
+// The windows that make and play animated cursors.
+
+#include "controls/file_lists.h"
+#include "formats/animated_cursor.h"
+#include "icon_editor/files/dialog_memory.h"
+#include "icon_editor/files/file_bench.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+namespace {
+
+using namespace support;
+using icon_editor::ComDiaSettings;
+using testing::IsEmpty;
+
+constexpr QPoint firstHotspot(3, 4);
+constexpr QPoint secondHotspot(30, 1);
+
+QByteArray cursor(QPoint hotspot)
+{
+    return formats::cursorFromIcon(formats::encodeIcon(drawing(), 24), hotspot);
+}
+
+bool pointerComesTo(QPoint hotspot)
+{
+    return eventually([=] {
+        return QApplication::overrideCursor() && QApplication::overrideCursor()->hotSpot() == hotspot;
+    });
+}
+
+bool holdsTheMouse()
+{
+    return QApplication::overrideCursor() || QWidget::mouseGrabber();
+}
+
+void clickRow(QListWidget& list, int row)
+{
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+}
+
+struct CursorMaker : testing::Test, FileBench {
+    CursorMaker()
+    {
+        writeFile(homePath("a.cur"), cursor(firstHotspot));
+        writeFile(homePath("B.CUR"), cursor(secondHotspot));
+        writeFile(homePath("c.ico"), "not listed");
+        files.createAnimatedCursor();
+    }
+
+    QWidget& window() { return awaitWindow("frmAni"); }
+
+    void add(std::initializer_list<int> rows)
+    {
+        for (const int row : rows) {
+            clickRow(find<QListWidget>(window(), "fleFile"), row);
+            click(window(), "cmdAdd");
+        }
+    }
+
+    void create(const QString& interval)
+    {
+        find<QLineEdit>(window(), "txtInterval").setText(interval);
+        click(window(), "cmdCreate");
+    }
+};
+
+TEST_F(CursorMaker, WritesTheListedFramesAndPlaysThemUntilTheClick)
+{
+    EXPECT_THAT(cutOffCaptions(window()), IsEmpty());
+    EXPECT_EQ(find<QListWidget>(window(), "fleFile").count(), 2);
+    add({1, 0, 0, 1});
+    clickRow(find<QListWidget>(window(), "lstFiles"), 1);
+    click(window(), "cmdDelete");
+
+    const std::pair<const char*, quint32> rates[] = {{"5", 1}, {" 29.9 ms", 2}, {"100", 10}};
+    for (const auto& [interval, rate] : rates) {
+        const QString path = homePath(QString::number(rate));
+        user.choosesFile(path);
+        create(interval);
+        EXPECT_EQ(readFile(path),
+                  formats::encodeAnimatedCursor(
+                      {cursor(secondHotspot), cursor(firstHotspot), cursor(secondHotspot)}, rate));
+        EXPECT_EQ(QWidget::mouseGrabber(), &window());
+        EXPECT_TRUE(pointerComesTo(firstHotspot) && pointerComesTo(secondHotspot) &&
+                    pointerComesTo(firstHotspot));
+        click(window(), "cmdExit");
+        EXPECT_FALSE(holdsTheMouse());
+        ASSERT_TRUE(shownWindow("frmAni")) << "the click only ends the test";
+    }
+    EXPECT_EQ(ComDiaSettings().value("cdAniDirSetting"), QDir::homePath() + '/');
+}
+
+TEST_F(CursorMaker, SaysWhatIsMissingBeforeAskingForAFile)
+{
+    const auto expectComplaint = [&](const auto& step, const QString& text, QMessageBox::Icon icon) {
+        user.answers();
+        step();
+        EXPECT_EQ(user.messages().back(), (Message{" Icotrellis ", text, icon}));
+    };
+    expectComplaint([&] { click(window(), "cmdAdd"); }, "You must select a file to add !",
+                    QMessageBox::Warning);
+    expectComplaint([&] { create("10"); }, "Please, select some files !", QMessageBox::Warning);
+    for (const char* interval : {"0", "", "x10", "-20", "0.9"})
+        expectComplaint([&] { create(interval); }, "Invalid interval", QMessageBox::Critical);
+}
+
+TEST_F(CursorMaker, ABadFrameOrAFullDiskLeavesTheOldFile)
+{
+    add({0, 1});
+    const QString path = writeFile(homePath("old.ani"), "old");
+    const auto expectFailure = [&](const QString& text) {
+        user.choosesFile(path).answers(QMessageBox::Yes).answers();
+        create("10");
+        EXPECT_EQ(user.messages().back(), (Message{" Icotrellis ", text, QMessageBox::Critical}));
+        EXPECT_EQ(readFile(path), "old");
+        EXPECT_FALSE(holdsTheMouse());
+    };
+    {
+        const NearlyFullDisk disk;
+        expectFailure("The file cannot be written: File too large");
+    }
+    const QString frame = writeBitmap("B.CUR", drawing());
+    expectFailure("The file is not a cursor or an icon.\n\n" + frame);
+    QFile::remove(frame);
+    expectFailure("The file does not exist.\n\n" + frame);
+}
+
+TEST_F(CursorMaker, StandsInForTheEditorAndReopensInItsFolderWithNoFrames)
+{
+    EXPECT_FALSE(editor.isVisible());
+    add({0});
+    writeFile(homePath("more/only.cur"), cursor(firstHotspot));
+    auto& folders = find<controls::FolderList>(window(), "drDir");
+    folders.setPath(QDir::homePath());
+    const QPoint more = folders.visualItemRect(folders.item(folders.count() - 1)).center();
+    QTest::mouseClick(folders.viewport(), Qt::LeftButton, {}, more);
+    QTest::mouseDClick(folders.viewport(), Qt::LeftButton, {}, more);
+    QTest::mouseRelease(folders.viewport(), Qt::LeftButton, {}, more);
+    click(window(), "cmdCancel");
+    EXPECT_TRUE(editor.isVisible());
+
+    files.createAnimatedCursor();
+    EXPECT_EQ(find<controls::FolderList>(window(), "drDir").path(), homePath("more"));
+    EXPECT_EQ(find<QListWidget>(window(), "fleFile").count(), 1);
+    EXPECT_EQ(find<QListWidget>(window(), "lstFiles").count(), 0);
+}
+
+TEST(CursorViewer, GivesTheMouseBackHoweverTheTestEnds)
+{
+    const QString sound =
+        writeFile(homePath("a.ani"), formats::encodeAnimatedCursor({cursor(firstHotspot)}, 1));
+    const QString damaged = writeFile(homePath("b.ani"), readFile(sound).chopped(100));
+    for (const char* language : {"EN", "SC"}) {
+        FileBench bench(language);
+        const auto play = [&](const QString& path) {
+            bench.user.choosesFile(path);
+            click(awaitWindow("ViewAni"), "cmdOpen");
+            ASSERT_TRUE(holdsTheMouse());
+        };
+        bench.files.viewAnimatedCursor();
+        EXPECT_THAT(cutOffCaptions(awaitWindow("ViewAni")), IsEmpty());
+
+        play(damaged);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BlankCursor);
+        bench.user.works("QFileDialog", [](QWidget& dialog) {
+            EXPECT_FALSE(holdsTheMouse());
+            dialog.close();
+        });
+        QTest::keyClick(&find(awaitWindow("ViewAni"), "cmdOpen"), Qt::Key_Space);
+
+        play(sound);
+        QTest::keyClick(&awaitWindow("ViewAni"), Qt::Key_Escape);
+        EXPECT_FALSE(holdsTheMouse());
+        EXPECT_TRUE(bench.editor.isVisible());
+
+        bench.files.viewAnimatedCursor();
+        play(sound);
+        bench.suite.shellWindow().close();
+        EXPECT_TRUE(bench.finished);
+        EXPECT_FALSE(holdsTheMouse() || shownWindow("ViewAni"));
+    }
+}
+
+} // namespace
