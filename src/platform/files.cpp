@@ -29,7 +29,8 @@ WriteResult writeWholeFile(const QString& path, const QByteArray& bytes)
     // commit() does not notice when the last buffered bytes find the disk full, so flush first.
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
         return {};
-    return {file.errorString()};
+    // Qt has no reason to give for a write that got part of the way.
+    return {file.isOpen() ? qt_error_string(errno) : file.errorString()};
 }
 
 WriteResult editSharedFile(const QString& path, const std::function<QByteArray(const QByteArray&)>& edit)
