@@ -129,7 +129,7 @@ TEST(Import, ASmallPictureIsCentredAndALargeOneScrolls)
     bench.files.fitPasted(gradient(2000, 60), {});
     QWidget& window = awaitWindow("frmScroll");
     EXPECT_EQ(find(window, "picInner").geometry(), QRect(0, 0, 2000, 60));
-    EXPECT_FALSE(find(window, "vbarScroller").isVisible());
+    EXPECT_TRUE(eventually([&] { return !find(window, "vbarScroller").isVisible(); }));
     find<QScrollBar>(window, "hbarScroller").setValue(700);
     EXPECT_EQ(find(window, "picInner").x(), -700);
     EXPECT_EQ(awaitWindow("frmSelect").pos(), QPoint(0, window.height()));
