@@ -16,7 +16,7 @@ using namespace effects;
 void copy(benchmark::State& timer)
 {
     QImage target = bench::photo().copy();
-    for (auto _ : timer) {
+    while (timer.KeepRunning()) {
         std::memcpy(target.bits(), bench::photo().constBits(), target.sizeInBytes());
         benchmark::ClobberMemory();
     }
@@ -28,7 +28,7 @@ void undoSnapshot(benchmark::State& timer)
     EditState state;
     state.setPicture(bench::photo());
     const Effect nothing{.procedure = [](Edit&, Edges, const Values&) {}};
-    for (auto _ : timer)
+    while (timer.KeepRunning())
         state.apply(nothing);
 }
 
@@ -40,7 +40,7 @@ void run(const Effect& effect, benchmark::State& timer)
 
     RandomSequence random;
     std::optional<Edit> edit;
-    for (auto _ : timer) {
+    while (timer.KeepRunning()) {
         timer.PauseTiming();
         edit.emplace(bench::photo(), random);
         timer.ResumeTiming();

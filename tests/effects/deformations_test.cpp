@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include <cmath>
+#include <algorithm>
 
 namespace effects {
 namespace {
@@ -119,6 +119,14 @@ TEST(Waves, ShiftEachLineAndFillTheGapWithItsEnd)
         EXPECT_EQ(rowOf(after(waveX, columns), line), expected) << waveX << " in row " << line;
         EXPECT_EQ(columnOf(after(waveY, rows), line), expected) << waveY << " in column " << line;
     }
+}
+
+TEST(Waves, AShiftOfExactlyAHalfLandsOnEvenColumnsOnly)
+{
+    // Row 41 of this wave is shifted by 36.5.
+    const QImage columns = drawn({42, 42}, [](int x, int) { return greyPixel(x + 1); });
+    const QImage result = after("mnuDef(5)", columns, {{37, 178}});
+    EXPECT_THAT(rowOf(result.copy(36, 41, 6, 1), 0), ElementsAre(1, 1, 3, 1, 5, 1));
 }
 
 } // namespace

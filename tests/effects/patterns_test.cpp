@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
+#include <cmath>
 
 namespace effects {
 namespace {
@@ -49,8 +49,7 @@ TEST(Patterns, GiveTheseLinesFromTopToBottomAndFromLeftToRight)
         {"mnuEff(2)", "mnuEff(3)", 200, {{5}}, {200, 120, 40, 0, 40, 120, 200, 120, 200}},
         {"mnuEff(5)", "mnuEff(6)", 0, {{2, 5}, {white}}, {128, 0, 128, 0, 0}},
         {"mnuEff(5)", "mnuEff(6)", 1, {{2, 5}, {black}}, {0, 1, 1}},
-        {"mnuEff(5)", "mnuEff(6)", 5, {{2, 1}, {black}}, {4, 5, 5}}, // 0.9f is below 0.9
-        {"mnuEff(5)", "mnuEff(6)", 15, {{2, 1}, {black}}, {13, 15, 15}},
+        {"mnuEff(5)", "mnuEff(6)", 15, {{2, 1}, {black}}, {13, 15, 15}}, // 0.9f is below 0.9
         {"mnuPEdge(8)", "mnuPEdge(0)", 200, {}, {0, 133, 255, 200, 200, 200}},
         {"mnuPEdge(9)", "mnuPEdge(1)", 200, {}, {0, 50, 100, 150, 200, 200, 200, 200}},
         {"mnuPEdge(10)", "mnuPEdge(2)", 200, {}, {0, 50, 100, 150}},

@@ -98,11 +98,13 @@ bool EditState::run(const QImage& source, const Effect& effect, const Values& va
 
 Edit EditState::BeginEffect(const QImage& source, Opening opening)
 {
-    if (opening == Opening::Silent)
-        return {source, random_};
+    if (opening == Opening::Reading)
+        Q_EMIT phaseChanged(Phase::Reading);
+    else if (opening == Opening::Painting)
+        Q_EMIT phaseChanged(Phase::Painting);
 
-    Q_EMIT phaseChanged(opening == Opening::Reading ? Phase::Reading : Phase::Painting);
-    Edit edit(source, random_, [this](int percent) { Q_EMIT progressChanged(percent); });
+    const ProgressReport report = [this](int percent) { Q_EMIT progressChanged(percent); };
+    Edit edit(source, random_, opening == Opening::Silent ? nullptr : report);
     if (opening == Opening::Reading)
         Q_EMIT phaseChanged(Phase::Adjusting);
     return edit;

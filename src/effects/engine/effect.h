@@ -102,8 +102,9 @@ enum class Dialog { None, FColor, FEcho, FPicture };
 
 /// How an effect announces itself. Every effect ends with Phase::Done.
 enum class Opening {
-    Reading,  ///< Phase::Reading, then Phase::Adjusting.
-    Painting, ///< Phase::Painting.
+    Reading,      ///< Phase::Reading, then Phase::Adjusting.
+    Painting,     ///< Phase::Painting.
+    ProgressOnly, ///< No phase, but progress like the two above.
     Silent,
 };
 

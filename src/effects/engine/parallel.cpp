@@ -3,7 +3,6 @@
 #include "effects/engine/parallel.h"
 
 #include <QDeadlineTimer>
-#include <QRunnable>
 #include <QSemaphore>
 #include <QThreadPool>
 
@@ -11,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <memory>
 
 namespace effects {
 namespace {
@@ -18,44 +18,44 @@ namespace {
 constexpr int pixelsPerBand = 1 << 17;
 constexpr std::chrono::milliseconds timeBetweenReports{40};
 
-/// A list of tasks that several threads work off together.
-class Job : public QRunnable {
+/// A list of tasks that several threads work off together. The caller waits for the tasks and not for the
+/// helpers, since one may begin only when all is done, or never.
+class Job : public std::enable_shared_from_this<Job> {
 public:
-    Job(int count, const std::function<void(int)>& task) : count_(count), task_(task)
-    {
-        setAutoDelete(false);
-    }
+    Job(int count, const std::function<void(int)>& task) : count_(count), task_(task) {}
 
     void complete(const ProgressReport& report)
     {
-        QThreadPool& pool = *QThreadPool::globalInstance();
-        int helpers = std::max(std::min(pool.maxThreadCount(), count_) - 1, 0);
         int index = next_++;
-        for (int i = 0; i < helpers; ++i)
-            pool.start(this);
-
+        attempt([this] { callHelpers(); });
         for (QDeadlineTimer nextReport; index < count_; index = next_++) {
-            attempt([&] { task_(index); });
+            run(index);
             if (report && nextReport.hasExpired()) {
                 attempt([&] { report(100 * (index + 1) / count_); });
                 nextReport.setRemainingTime(timeBetweenReports);
             }
         }
-
-        // A helper that has not begun by now is not worth waiting for.
-        while (pool.tryTake(this))
-            --helpers;
-        helpersDone_.acquire(helpers);
+        finished_.acquire(count_);
         if (failure_)
             std::rethrow_exception(failure_);
     }
 
 private:
-    void run() override
+    void callHelpers()
     {
-        for (int index = next_++; index < count_; index = next_++)
-            attempt([&] { task_(index); });
-        helpersDone_.release();
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        for (int threads = 1; threads < std::min(pool.maxThreadCount(), count_); ++threads) {
+            pool.start([job = shared_from_this()] {
+                for (int index = job->next_++; index < job->count_; index = job->next_++)
+                    job->run(index);
+            });
+        }
+    }
+
+    void run(int index)
+    {
+        attempt([&] { task_(index); });
+        finished_.release();
     }
 
     void attempt(const auto& step)
@@ -71,7 +71,7 @@ private:
     const int count_;
     const std::function<void(int)>& task_;
     std::atomic<int> next_ = 0;
-    QSemaphore helpersDone_;
+    QSemaphore finished_;
     std::atomic_flag failed_;
     std::exception_ptr failure_;
 };
@@ -80,7 +80,7 @@ private:
 
 void runTasks(int count, const std::function<void(int)>& task, const ProgressReport& report)
 {
-    Job(count, task).complete(report);
+    std::make_shared<Job>(count, task)->complete(report);
 }
 
 void runBands(int first, int last, int length, const std::function<void(int, int)>& band,

@@ -74,7 +74,7 @@ void ScaledCopy::drawRow(int y, int left, int right, QRgb* out) const
         const int* first = &across_.first[firstColumn];
         const float* weights = &across_.weights[firstColumn * taps];
         for (int x = 0; x < columns; ++x) {
-            Lanes sum = {};
+            Lanes sum = Lanes{} + 0.5f; // So that cutting off the fraction rounds.
             for (int tap = 0; tap < taps; ++tap) {
                 Lanes pixel;
                 std::memcpy(&pixel, &line[lanes * (first[x] - sourceLeft + tap)], sizeof pixel);
@@ -82,8 +82,7 @@ void ScaledCopy::drawRow(int y, int left, int right, QRgb* out) const
             }
             std::memcpy(&sums[lanes * x], &sum, sizeof sum);
         }
-        std::ranges::transform(sums, reinterpret_cast<uchar*>(out),
-                               [](float sum) { return uchar(sum + 0.5f); });
+        std::ranges::transform(sums, reinterpret_cast<uchar*>(out), [](float sum) { return uchar(sum); });
     });
 }
 
