@@ -43,8 +43,9 @@ QLabel* addLabel(QWidget* window, const QString& name, const QRect& area)
 } // namespace
 
 Form1::Form1(const QString& program, const Timing& timing)
-    : QWidget(nullptr, Qt::Dialog), animation_(addLabel(this, "Image1", twips(315, 300, 540, 480))),
-      browser_(new Browser(program, this))
+    : QWidget(nullptr,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      animation_(addLabel(this, "Image1", twips(315, 300, 540, 480))), browser_(new Browser(program, this))
 {
     setObjectName("Form1");
     setWindowTitle(QUrl(platform::SiteAddress()).host() + " - Fix");

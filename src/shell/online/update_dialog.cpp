@@ -14,6 +14,8 @@
 #include "shell/shell_window.h"
 #include "shell/suite.h"
 
+#include <QTimer>
+
 namespace shell {
 namespace {
 

@@ -159,9 +159,9 @@ void FWel::addHeading()
 
 void FWel::addUpdateNotice()
 {
-    auto* icon = place<Image>(widget(), "PicNote1", twips(240, 1560, 240, 240), artwork("shell/notice"));
+    auto* icon = place<Image>(widget(), "PicNote1", twips(240, 1545, 240, 240), artwork("shell/notice"));
     auto* notice =
-        place<controls::Link>(widget(), "LabNote1", twips(600, 1560, 6375, 255), updateNotice(session_));
+        place<controls::Link>(widget(), "LabNote1", twips(600, 1530, 6375, 270), updateNotice(session_));
     notice->underline(verdana(9, QFont::Bold), QColor(192, 64, 0));
     controls::setBackColour(*notice, Qt::white);
     connect(notice, &controls::Link::clicked, this,
