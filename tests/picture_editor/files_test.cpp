@@ -1,0 +1,194 @@
+// Opening, saving and closing, and above all what happens to the picture when one of them fails.
+
+#include "picture_editor/running_editor.h"
+#include "shell/shell_menus.h"
+#include "shell/shell_window.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QWindow>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+using testing::Field;
+
+/// Not even root can create a file there.
+const QString unwritable = "/proc/sea.bmp";
+const QString saveQuestion = "The picture has changed.\n\nDo you want to save the changes?";
+
+TEST(Open, ReplacesPictureNameSelectionAndHistory)
+{
+    RunningEditor editor;
+    EXPECT_FALSE(editor.window->menuItem("mnuFilters").isEnabled());
+    EXPECT_FALSE(editor.control("Label8(0)").isEnabled());
+    editor.open();
+    EXPECT_TRUE(editor.window->menuItem("mnuFilters").isEnabled());
+    EXPECT_TRUE(editor.control("Pic1").isVisible());
+    EXPECT_FALSE(editor.control("Run2").isVisible());
+    editor.choose("mnuSel(2)");
+    editor.choose("mnuFilter(0)");
+
+    editor.user.answers(QMessageBox::No).choosesFile(pictureFile("<b>[*].gif", testPicture({640, 480})));
+    editor.choose("mnuFiles(0)");
+
+    EXPECT_THAT(editor.user.messages(), ElementsAre(Message{"Save", saveQuestion, QMessageBox::Information}));
+    EXPECT_EQ(editor.text("Label1"),
+              "\n  Original name: <b>[*].gif\n  Picture width: 640\n  Picture height: 480");
+    EXPECT_EQ(editor.suite.shellWindow().windowHandle()->title(), "Lumquist - [<b>[*].gif - Vistrelle]");
+    EXPECT_EQ(editor.text("Label4"), "Selection:\n000 X 000         639 X 479");
+    EXPECT_FALSE(editor.window->menuItem("Cancel1").isEnabled());
+    EXPECT_FALSE(shownWindow("FLoading"));
+}
+
+TEST(Open, AFileThatCannotBeReadIsReportedAndChangesNothing)
+{
+    RunningEditor editor;
+    const QString broken = writeFile(homePath("broken.bmp"), readFile(pictureFile("whole.bmp")).first(500));
+    editor.user.choosesFile(broken).answers();
+    editor.choose("mnuFiles(0)");
+    EXPECT_FALSE(editor.window->menuItem("mnuFiles(1)").isEnabled());
+    EXPECT_EQ(editor.user.messages().value(0).text,
+              "Cannot open \"" + broken + "\".\n\nThe file is damaged or incomplete.");
+
+    editor.open();
+    editor.choose("mnuCol(9)");
+    const QImage edited = editor.state().picture();
+    editor.user.answers(QMessageBox::No).choosesFile(broken).answers();
+    editor.choose("mnuFiles(0)");
+    EXPECT_EQ(editor.state().picture(), edited);
+    EXPECT_EQ(editor.state().UndoDepth(), 1);
+    EXPECT_EQ(editor.window->windowTitle(), "sea.jpg - Vistrelle");
+}
+
+TEST(Open, WarnsOfAPictureThatExceedsBothSidesAndAgainAtEachUndo)
+{
+    for (const QSize size : {QSize(900, 1000), QSize(1000, 800)})
+        RunningEditor().open(testPicture(size));
+
+    RunningEditor editor;
+    editor.user.choosesFile(pictureFile("large.bmp", testPicture({901, 801}))).answers().answers();
+    editor.choose("mnuFiles(0)");
+    editor.choose("mnuPic(0)");
+    editor.choose("Cancel1");
+    EXPECT_THAT(editor.user.messages(), testing::Each(Field(&Message::title, "Too Large")));
+}
+
+TEST(Open, TheWaitBoxGivesUpWhenTheOpenDragsOn)
+{
+    RunningEditor editor;
+    editor.user.choosesFile(pictureFile("large.bmp", testPicture({901, 801})))
+        .works({}, [&](QWidget& warning) {
+            EXPECT_TRUE(eventually([&] { return editor.text("Label2") == "This picture have no response"; }));
+            EXPECT_FALSE(shownWindow("FLoading"));
+            warning.close();
+        });
+    editor.choose("mnuFiles(0)");
+}
+
+TEST(Save, ProposesTheNameWithItsExtensionReplaced)
+{
+    const std::pair<const char*, const char*> names[] = {
+        {"photo.jpeg", "photo.bmp"}, {"a.b.gif", "a.b.bmp"}, {"sea", "sea.bmp"}, {".hidden", ".hidden.bmp"}};
+    for (const auto& [opened, proposed] : names) {
+        RunningEditor editor;
+        editor.open(testPicture(), opened);
+        editor.user.works("QFileDialog", [&, expected = proposed](QWidget& dialog) {
+            EXPECT_EQ(find<QLineEdit>(dialog, "fileNameEdit").text(), expected);
+            dialog.close();
+        });
+        editor.choose("mnuFiles(1)");
+    }
+}
+
+TEST(Save, WritesThePictureAsShownToTheChosenPath)
+{
+    RunningEditor editor;
+    editor.open();
+    editor.choose("mnuCol(9)");
+    QDir::home().mkdir("else where");
+    editor.user.choosesFile(homePath("else where/海.bmp"));
+    editor.choose("mnuFiles(1)");
+
+    EXPECT_EQ(QImage(homePath("else where/海.bmp")), editor.state().picture());
+    EXPECT_EQ(editor.window->windowTitle(), "海.bmp - Vistrelle");
+}
+
+TEST(Save, ToThePictureFolderCreatesItAndConfirmsOnlyARealSave)
+{
+    const QString folder = homePath("Quell Pictures");
+    for (const auto& [opened, written] : {std::pair{"x.BMP", "/x.BMP"}, {"x.jpeg", "/x.bmp"}}) {
+        RunningEditor editor;
+        editor.open(testPicture(), opened);
+        editor.user.answers();
+        editor.choose("mnuFiles(2)");
+        EXPECT_EQ(QImage(folder + written), testPicture());
+        EXPECT_THAT(editor.user.messages(),
+                    ElementsAre(Message{"保存完毕", "已保存至“我的图片”(" + folder + "/)",
+                                        QMessageBox::Information}));
+    }
+
+    QDir(folder).removeRecursively();
+    writeFile(folder, "a file is in the way");
+    RunningEditor editor;
+    editor.open();
+    editor.user.answers();
+    editor.choose("mnuFiles(2)");
+    EXPECT_THAT(editor.user.messages(), ElementsAre(Field(&Message::icon, QMessageBox::Critical)));
+}
+
+TEST(Save, WhenItFailsOrIsCancelledThePictureStaysOpen)
+{
+    RunningEditor editor;
+    editor.open();
+    for (const QString command : {"mnuFiles(0)", "mnuFiles(5)", "mnuFiles(8)"}) {
+        SCOPED_TRACE(qPrintable(command));
+        editor.user.answers(QMessageBox::Cancel);
+        editor.choose(command);
+
+        editor.user.answers(QMessageBox::Yes).cancels();
+        if (command == "mnuFiles(8)")
+            editor.user.answers(QMessageBox::No);
+        editor.choose(command);
+
+        editor.user.answers(QMessageBox::Yes).choosesFile(unwritable).answers();
+        editor.choose(command);
+        EXPECT_THAT(editor.user.messages().back().text.toStdString(),
+                    testing::MatchesRegex("Cannot save \"/proc/sea.bmp\".\n\n.+"));
+
+        ASSERT_TRUE(shownWindow("FMain"));
+        EXPECT_EQ(editor.state().picture(), testPicture());
+    }
+}
+
+TEST(Close, SavesOnRequestAndBringsTheWelcomeScreenBack)
+{
+    RunningEditor editor;
+    editor.open();
+    editor.user.answers(QMessageBox::Yes).choosesFile(homePath("kept.bmp")).answers(QMessageBox::Yes);
+    editor.choose("mnuFiles(8)");
+
+    EXPECT_THAT(editor.user.messages(),
+                ElementsAre(Message{"Exit", saveQuestion, QMessageBox::Warning},
+                            Message{"End Process", "Exit Vistrelle right now?", QMessageBox::Warning}));
+    EXPECT_EQ(QImage(homePath("kept.bmp")), testPicture());
+    EXPECT_TRUE(eventually([&] { return !editor.window && shownWindow("FWel"); }));
+    EXPECT_FALSE(editor.suite.shellWindow().menus().isOpen(shell::Editor::picture));
+}
+
+TEST(Close, OfTheShellAsksOnlyWhenAPictureIsOpen)
+{
+    EXPECT_TRUE(RunningEditor().suite.shellWindow().close());
+
+    RunningEditor editor;
+    editor.open();
+    editor.user.answers(QMessageBox::Cancel).answers(QMessageBox::No);
+    EXPECT_FALSE(editor.suite.shellWindow().close());
+    EXPECT_TRUE(editor.suite.shellWindow().close());
+}
+
+} // namespace
