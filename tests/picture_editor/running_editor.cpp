@@ -43,6 +43,10 @@ void RunningEditor::open(const QImage& picture, const QString& name)
     user.choosesFile(pictureFile(name, picture));
     choose("mnuFiles(0)");
     ASSERT_EQ(state().picture(), picture);
+
+    // Without a window manager nobody gives the focus back after a dialog.
+    suite.shellWindow().activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&suite.shellWindow()));
 }
 
 } // namespace support

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,9 @@ bool fits(const QAbstractButton& button)
 {
     if (qobject_cast<const QCheckBox*>(&button) || qobject_cast<const QRadioButton*>(&button))
         return button.sizeHint().width() <= button.width();
+    if (const auto* tool = qobject_cast<const QToolButton*>(&button);
+        tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+        return true;
     constexpr int borders = 4;
     return button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width() + borders <= button.width();
 }

@@ -1,0 +1,84 @@
+// The picture editor in the real program, from the start guide to a saved file.
+
+#include "desktop/desktop.h"
+#include "platform/settings.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace support;
+
+const QString untitled = "Quellmoor LQS";
+const QString emptyEditor = R"(Lumquist - \[Vistrelle\])";
+
+QImage readByImageMagick(const QStringList& arguments)
+{
+    return QImage::fromData(runTool("convert", arguments + QStringList{"-depth", "8", "ppm:-"}))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+/// Waits until the screen shows the picture's top rows beside the sidebar, and returns where they begin.
+QPoint awaitOnScreen(const Desktop& desktop, const QImage& picture)
+{
+    constexpr int left = 300;
+    const QImage topRows = picture.copy(0, 0, picture.width(), 4);
+    QPoint corner(left, 0);
+    EXPECT_TRUE(eventually([&] {
+        const QImage screen = desktop.screenshot();
+        for (corner.ry() = 0; corner.y() < screen.height() / 2; ++corner.ry()) {
+            if (screen.copy({corner, topRows.size()}) == topRows)
+                return true;
+        }
+        return false;
+    }));
+    return corner;
+}
+
+void chooseFile(const Desktop& desktop, const QString& dialog, const QString& path)
+{
+    desktop.awaitActive(dialog);
+    desktop.type(path);
+    desktop.press("Return");
+    desktop.awaitGone(dialog);
+}
+
+TEST(PictureEditor, OpensAJpegThroughTheGuideEditsASelectionAndSavesABitmap)
+{
+    const QString photo = homePath("rose.jpg");
+    const QString saved = homePath("rose in blue.bmp");
+    runTool("convert", {"rose:", "-resize", "400x300!", photo});
+    platform::savePreference("Lang", "EN");
+    Desktop desktop({.screen = {1024, 768}});
+    QProcess& program = desktop.launch("Kelvatro", {"qv"});
+
+    desktop.awaitWindow(emptyEditor);
+    const QRect guide = desktop.awaitActive(untitled);
+    desktop.click(guide.topLeft() + QPoint(348, 166));
+    chooseFile(desktop, "Open", photo);
+    desktop.awaitActive(untitled);
+    desktop.press("alt+f");
+    desktop.click(desktop.awaitActive(emptyEditor).topLeft() + QPoint(388, 260));
+
+    const QString editor = R"(Lumquist - \[rose.* - Vistrelle\])";
+    desktop.awaitActive(editor);
+    const QPoint corner = awaitOnScreen(desktop, readByImageMagick({photo}));
+    desktop.drag(corner + QPoint(250, 200), corner + QPoint(50, 40));
+    const QString greyscale = "alt+c Up Return";
+    const QString invertRed = "alt+c Up Up Right Return";
+    desktop.press(invertRed + ' ' + greyscale + " ctrl+z ctrl+s");
+    chooseFile(desktop, "Save As", saved);
+    ASSERT_TRUE(eventually([&] { return QFile::exists(saved); }));
+    EXPECT_EQ(readByImageMagick({saved}),
+              readByImageMagick({photo, "-region", "201x161+50+40", "-channel", "R", "-negate"}));
+
+    desktop.awaitActive(editor);
+    desktop.press("alt+F4");
+    desktop.awaitActive("Exit");
+    desktop.press("alt+n");
+    Desktop::expectCleanExit(program);
+}
+
+} // namespace
