@@ -78,11 +78,12 @@ QImage literal(const Recurrence& filter, const QImage& picture, Edges edges)
     });
 }
 
-// Flat areas beside steps give exact halves, which any change in the order of additions rounds differently.
+// Along a step of 4, 12, 20 and so on, the 3 x 3 mean tends to an exact half, where the last bit of the sum
+// decides the rounding. So these pictures also notice a change in the order of the additions.
 QImage steps(QSize size)
 {
     return drawn(size,
-                 [](int x, int y) { return qRgb(x / 37 % 2 * 255, y / 11 % 3 * 100, (x + y) / 23 % 2 * 9); });
+                 [](int x, int y) { return qRgb(x / 3 * 20 % 256, y / 11 % 3 * 100, x / 37 % 2 * 252); });
 }
 
 TEST(Recurrences, MatchTheLiteralPass)
