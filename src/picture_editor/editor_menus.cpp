@@ -43,17 +43,16 @@ void FMain::addMenus()
 
 void FMain::fillFileMenu(QMenu* menu)
 {
-    const auto add = [&](int index, std::function<void()> command, const QKeySequence& shortcut = {}) {
-        QAction* item = addItem(menu, indexed("mnuFiles", index), {}, std::move(command));
-        item->setShortcut(shortcut);
-        return captions_.bind(item, Text::fileItems + index);
+    const auto add = [&](int index, std::function<void()> command) {
+        return captions_.bind(addItem(menu, indexed("mnuFiles", index), {}, std::move(command)),
+                              Text::fileItems + index);
     };
 
     captions_.bind(menu->menuAction(), Text::fileMenu);
-    add(
-        0, [this] { OpenFile1(); }, Qt::CTRL | Qt::Key_O);
-    pictureCommands_ << add(
-        1, [this] { files_.saveAs(); }, Qt::CTRL | Qt::Key_S);
+    add(0, [this] { OpenFile1(); })->setShortcut(Qt::CTRL | Qt::Key_O);
+    QAction* saveAs = add(1, [this] { files_.saveAs(); });
+    saveAs->setShortcut(Qt::CTRL | Qt::Key_S);
+    pictureCommands_ << saveAs;
     pictureCommands_ << add(2, [this] { files_.saveToPictureFolder(); });
     addSeparator(menu, "mnuFiles(3)");
     pictureCommands_ << add(4, [this] { printPicture(state_.picture(), session_, this); });

@@ -59,7 +59,7 @@ FMain::FMain(shell::Suite& suite)
     });
     connect(&files_, &FileCommands::opened, PicX, &Viewport::ResetPictureView);
     connect(&files_, &FileCommands::opened, this, &FMain::UpdatePictureInfo);
-    connect(&files_, &FileCommands::saved, this, &FMain::UpdatePictureInfo);
+    connect(&files_, &FileCommands::named, this, &FMain::UpdatePictureInfo);
     connect(&files_, &FileCommands::handOverChanged, openingPage_, &OpeningPage::offerGuidedPicture);
     connect(&files_, &FileCommands::loadStalled, SBar1,
             [this] { SBar1->showStatus(session_.lgT[Text::noResponse]); });

@@ -57,6 +57,7 @@ constexpr const char* channelOrders[] = {"RGB --> BGR", "RGB --> BRG", "RGB --> 
 constexpr std::pair<const char*, Qt::Key> shortcuts[] = {
     {"mnuCol(0)", Qt::Key_F2}, {"mnuCol(6)", Qt::Key_F3}, {"mnuCol(7)", Qt::Key_F4}};
 
+/// The array whose menu, or whose name, is the given one; null when there is none.
 const ItemArray* findArray(const char* ItemArray::*field, const QString& value)
 {
     const auto* found =

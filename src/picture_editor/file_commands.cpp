@@ -101,7 +101,11 @@ bool FileCommands::mayClose()
     const auto answer = askToSave(Text::saveBeforeClosing, QMessageBox::Warning, "Exit");
     if (answer != QMessageBox::Yes)
         return answer == QMessageBox::No;
-    return saveAs() != Saving::failed &&
+
+    const Saving saving = saveAs();
+    if (saving == Saving::cancelled)
+        Q_EMIT named();
+    return saving != Saving::failed &&
            platform::confirm(editor_, session_.lgT[Text::exitEditor], QMessageBox::Warning, "End Process");
 }
 
@@ -152,7 +156,7 @@ bool FileCommands::write(const QString& path)
         return false;
     }
     fileName_ = QFileInfo(path).fileName();
-    Q_EMIT saved();
+    Q_EMIT named();
     return true;
 }
 

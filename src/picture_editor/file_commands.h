@@ -43,7 +43,8 @@ public:
 Q_SIGNALS:
     /// The picture is in the edit state, with no selection and no history.
     void opened();
-    void saved();
+    /// A save has settled the file name.
+    void named();
     /// Whether open() will take its picture from the start guide.
     void handOverChanged(bool waiting);
     /// Opening has taken so long that the wait box is gone.

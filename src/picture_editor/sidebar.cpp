@@ -58,6 +58,7 @@ constexpr Operation operations[] = {
 constexpr int firstOperationTop = 352;
 constexpr int operationPitch = 24;
 constexpr int menuOverlap = 80;
+constexpr QColor pointedColour(255, 128, 0);
 
 /// A link that turns orange under the pointer.
 class QuickLabel : public controls::Link {
@@ -73,10 +74,7 @@ public:
 private:
     void enterEvent(QEnterEvent*) override { showPointed(true); }
     void leaveEvent(QEvent*) override { showPointed(false); }
-    void showPointed(bool pointed)
-    {
-        controls::setTextColour(*this, pointed ? QColor(255, 128, 0) : inkColour);
-    }
+    void showPointed(bool pointed) { controls::setTextColour(*this, pointed ? pointedColour : inkColour); }
 };
 
 } // namespace
