@@ -75,6 +75,8 @@ bool ChildWindow::event(QEvent* event)
         parentWidget()->installEventFilter(this);
     if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
         centre();
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        Q_EMIT shownOrHidden();
     return handled;
 }
 

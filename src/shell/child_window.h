@@ -32,6 +32,7 @@ public:
 
 Q_SIGNALS:
     void unloaded();
+    void shownOrHidden();
 
 protected:
     /// Adds a menu to menus(). Call it before the window is shown.

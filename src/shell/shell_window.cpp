@@ -82,6 +82,7 @@ void FWhole::addChild(ChildWindow* child)
     area_->addSubWindow(child, child->windowFlags());
     child->setAttribute(Qt::WA_DeleteOnClose, false);
     connect(child, &ChildWindow::unloaded, this, &FWhole::showMenusOfActiveChild);
+    connect(child, &ChildWindow::shownOrHidden, this, &FWhole::showMenusOfActiveChild);
 }
 
 bool FWhole::event(QEvent* event)
