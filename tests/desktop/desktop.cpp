@@ -54,8 +54,12 @@ QString moveTo(QPoint point)
 Desktop::Desktop(const DesktopOptions& options)
 {
     const QString screen = QString("%1x%2x24").arg(options.screen.width()).arg(options.screen.height());
-    QProcess& server =
-        start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"});
+    QStringList serverOptions{"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
+    if (options.showsPointer) {
+        serverOptions << "-fbdir" << homePath("..");
+        frameBuffer_ = homePath("../Xvfb_screen0");
+    }
+    QProcess& server = start("Xvfb", serverOptions);
     require([&] { return server.canReadLine(); }, "the X server");
     qputenv("DISPLAY", ':' + server.readLine().trimmed());
     qunsetenv("QT_QPA_PLATFORM");
@@ -193,8 +197,12 @@ void Desktop::type(const QString& text) const
 
 QImage Desktop::screenshot() const
 {
-    return QImage::fromData(runTool("import", {"-silent", "-window", "root", "-depth", "8", "ppm:-"}))
-        .convertToFormat(QImage::Format_RGB32);
+    // The server takes the pointer out of every picture that it is asked for, but not out of its own memory.
+    const QByteArray picture =
+        frameBuffer_.isEmpty()
+            ? runTool("import", {"-silent", "-window", "root", "-depth", "8", "ppm:-"})
+            : runTool("convert", {"xwd:-", "-depth", "8", "ppm:-"}, readFile(frameBuffer_));
+    return QImage::fromData(picture).convertToFormat(QImage::Format_RGB32);
 }
 
 QProcess& Desktop::start(const QString& program, const QStringList& arguments)

@@ -15,6 +15,8 @@ namespace support {
 struct DesktopOptions {
     QSize screen{1280, 1024};
     bool tray = true;
+    /// Screenshots include the mouse pointer, at the price of a slower X server.
+    bool showsPointer = false;
 };
 
 /// While it lives, DISPLAY names it for every program that the test starts. Points are in screen pixels.
@@ -28,6 +30,9 @@ public:
 
     /// Installs and starts one of the built programs. It is killed, if need be, with the desktop.
     QProcess& launch(const QString& program, const QStringList& arguments = {});
+
+    /// Starts any other program, which is likewise killed with the desktop.
+    QProcess& start(const QString& program, const QStringList& arguments);
 
     /// Waits for the program to end, and expects status 0 and nothing said on the terminal.
     static void expectCleanExit(QProcess& program);
@@ -57,8 +62,8 @@ public:
     QImage screenshot() const;
 
 private:
-    QProcess& start(const QString& program, const QStringList& arguments);
-
+    /// The file that holds the screen's pixels; empty unless the pointer is to show.
+    QString frameBuffer_;
     QByteArray ownPlatform_ = qgetenv("QT_QPA_PLATFORM");
     std::vector<std::unique_ptr<QProcess>> processes_;
 };
