@@ -68,7 +68,7 @@ QPushButton* addButton(QDialog* window, const QString& name, const QRect& area, 
 } // namespace
 
 frmAni::frmAni(const shell::Session& session, QWidget* parent)
-    : FixedDialog("frmAni", "Create Animated Cursor", {640, 372}, parent), session_(session)
+    : CursorWindow("frmAni", "Create Animated Cursor", {640, 372}, parent), session_(session)
 {
     addBrowser();
     addFrameList();
@@ -125,9 +125,9 @@ void frmAni::addCommands()
 {
     auto* panel = place<QWidget>(this, "notePanel", {12, 244, 616, 80});
     controls::setBackColour(*panel, noteColour);
-    place<controls::Image>(panel, "Image1", {14, 12, 56, 56},
+    place<controls::Image>(panel, "Image1", {20, 12, 56, 56},
                            platform::artwork("icon_files/animated_cursor"));
-    place<Label>(panel, "Label3", {86, 6, 430, 68}, note())->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    place<Label>(panel, "Label3", {96, 6, 414, 68}, note())->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     addButton(this, "cmdCreate", {302, 336, 150, 26}, "Create ANI && Test", [this] {
         createAndTest();
@@ -159,7 +159,7 @@ void frmAni::createAndTest()
     const QByteArray bytes = formats::encodeAnimatedCursor(*frames, displayRate(interval));
     if (const auto error = tryToWrite(session_, choice->path, bytes))
         return complain(error->description, QMessageBox::Critical);
-    pointer_.play(choice->path);
+    startTest(choice->path);
 }
 
 std::optional<QByteArrayList> frmAni::readFrames()

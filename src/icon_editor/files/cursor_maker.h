@@ -1,8 +1,7 @@
 // The window in which cursor files are strung together into an animated cursor.
 #pragma once
 
-#include "controls/top_level_windows.h"
-#include "icon_editor/files/animated_pointer.h"
+#include "icon_editor/files/cursor_window.h"
 
 #include <QMessageBox>
 
@@ -21,7 +20,7 @@ struct Session;
 
 namespace icon_editor {
 
-class frmAni : public controls::FixedDialog {
+class frmAni : public CursorWindow {
     Q_OBJECT
 
 public:
@@ -44,7 +43,6 @@ private:
     controls::FileList* fleFile = nullptr;
     QListWidget* lstFiles = nullptr;
     QLineEdit* txtInterval = nullptr;
-    AnimatedPointer pointer_{*this};
 };
 
 } // namespace icon_editor

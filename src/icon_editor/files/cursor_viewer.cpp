@@ -16,7 +16,7 @@ namespace icon_editor {
 using controls::place;
 
 ViewAni::ViewAni(const shell::Session& session, QWidget* parent)
-    : FixedDialog("ViewAni", "View .ani Files", {340, 124}, parent)
+    : CursorWindow("ViewAni", "View .ani Files", {340, 124}, parent)
 {
     place<controls::Image>(this, "Image1", {14, 14, 56, 56}, platform::artwork("icon_files/animated_cursor"));
     place<controls::Label>(
@@ -30,7 +30,7 @@ ViewAni::ViewAni(const shell::Session& session, QWidget* parent)
                                     session.pick("Open .ani file", "打开一个 .ani 文件"));
     connect(open, &QPushButton::clicked, this, [this] {
         if (const auto choice = chooseFile(this, FileDialog::viewAni))
-            pointer_.play(choice->path);
+            startTest(choice->path);
     });
     connect(place<QPushButton>(this, "cmdExit", {248, 86, 80, 26}, "Exit"), &QPushButton::clicked, this,
             &QDialog::reject);

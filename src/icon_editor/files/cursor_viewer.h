@@ -1,8 +1,7 @@
 // The window that plays an existing ANI file.
 #pragma once
 
-#include "controls/top_level_windows.h"
-#include "icon_editor/files/animated_pointer.h"
+#include "icon_editor/files/cursor_window.h"
 
 namespace shell {
 struct Session;
@@ -10,14 +9,11 @@ struct Session;
 
 namespace icon_editor {
 
-class ViewAni : public controls::FixedDialog {
+class ViewAni : public CursorWindow {
     Q_OBJECT
 
 public:
     ViewAni(const shell::Session& session, QWidget* parent);
-
-private:
-    AnimatedPointer pointer_{*this};
 };
 
 } // namespace icon_editor

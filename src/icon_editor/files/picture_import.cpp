@@ -54,8 +54,7 @@ void PictureImport::cancel()
 void PictureImport::returnToEditor()
 {
     cancel();
-    if (!editor_.isHidden())
-        editor_.bringToFront();
+    editor_.bringToFront();
 }
 
 } // namespace icon_editor

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QMenuBar>
 
 namespace {
 
@@ -128,7 +129,10 @@ TEST_F(CursorMaker, ABadFrameOrAFullDiskLeavesTheOldFile)
 
 TEST_F(CursorMaker, StandsInForTheEditorAndReopensInItsFolderWithNoFrames)
 {
-    EXPECT_FALSE(editor.isVisible());
+    const auto showsEditorsMenu = [&] {
+        return suite.shellWindow().menuBar()->actions().contains(editor.menus().front()->menuAction());
+    };
+    EXPECT_FALSE(editor.isVisible() || showsEditorsMenu());
     add({0});
     writeFile(homePath("more/only.cur"), cursor(firstHotspot));
     auto& folders = find<controls::FolderList>(window(), "drDir");
@@ -138,7 +142,7 @@ TEST_F(CursorMaker, StandsInForTheEditorAndReopensInItsFolderWithNoFrames)
     QTest::mouseDClick(folders.viewport(), Qt::LeftButton, {}, more);
     QTest::mouseRelease(folders.viewport(), Qt::LeftButton, {}, more);
     click(window(), "cmdCancel");
-    EXPECT_TRUE(editor.isVisible());
+    EXPECT_TRUE(editor.isVisible() && showsEditorsMenu());
 
     files.createAnimatedCursor();
     EXPECT_EQ(find<controls::FolderList>(window(), "drDir").path(), homePath("more"));
