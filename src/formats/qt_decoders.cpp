@@ -14,6 +14,7 @@
 namespace formats {
 namespace {
 
+constexpr int gifSignatureLength = 6;
 constexpr QByteArrayView pngSignature = "\x89PNG\r\n\x1A\n";
 
 void configureQt()
@@ -53,6 +54,15 @@ QImage decode(QByteArrayView bytes, const char* format, QSize bounds = {})
     if (bounds.isValid())
         reader.setScaledSize(reducedSize(size, bounds));
     return reader.read();
+}
+
+/// libjpeg forgives a cut within a scan, but not within the tables between a progressive file's scans.
+QByteArrayView withoutLastScanHeader(QByteArrayView jpeg)
+{
+    constexpr QByteArrayView huffmanTable = "\xFF\xC4";
+    constexpr QByteArrayView startOfScan = "\xFF\xDA";
+    return jpeg.first(
+        std::max<qsizetype>({jpeg.lastIndexOf(huffmanTable), jpeg.lastIndexOf(startOfScan), 0}));
 }
 
 quint32 bigEndian32(ByteReader& in)
@@ -98,6 +108,8 @@ QImage readJpeg(QByteArrayView bytes)
 QImage readReducedJpeg(QByteArrayView bytes, QSize bounds)
 {
     QImage picture = decode(bytes, "jpeg", bounds);
+    if (picture.isNull())
+        picture = decode(withoutLastScanHeader(bytes), "jpeg", bounds);
     require(!picture.isNull());
     return picture;
 }
@@ -109,6 +121,12 @@ bool isGif(QByteArrayView start)
 
 QImage readGif(QByteArrayView bytes)
 {
+    // Qt would quietly put the first frame's size in place of a huge one, as it rightly does for zero.
+    ByteReader header(bytes);
+    header.skip(gifSignatureLength);
+    const int width = std::max<int>(header.u16(), 1);
+    checkedSize(width, std::max<int>(header.u16(), 1));
+
     QImage picture = decode(bytes, "gif");
     require(!picture.isNull());
     // Qt leaves zero what a cut-off file does not reach, even in a picture that it calls opaque.

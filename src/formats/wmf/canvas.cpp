@@ -45,7 +45,7 @@ QTransform Canvas::mapping() const
 
 QRect Canvas::pixelsOf(const QRectF& logical) const
 {
-    const QRectF mapped = mapping().mapRect(logical);
+    const QRectF mapped = mapping().mapRect(logical).normalized();
     return {reachable(mapped.topLeft()).toPoint(), reachable(mapped.bottomRight()).toPoint() - QPoint(1, 1)};
 }
 
