@@ -26,6 +26,12 @@ void checkOutcome(const QImage& picture, formats::LoadError error, QImage::Forma
 
 } // namespace fuzz
 
+// Fontconfig holds its settings by offsets, which the leak checker cannot follow while Qt is running.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libfontconfig.so";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");

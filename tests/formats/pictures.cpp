@@ -2,9 +2,11 @@
 
 #include "formats/pictures.h"
 
+#include "formats/byte_writer.h"
 #include "support/sandbox.h"
 
 #include <QBuffer>
+#include <QHash>
 
 #include <algorithm>
 
@@ -49,4 +51,21 @@ testing::AssertionResult looksLike(const QImage& actual, const QImage& expected,
         }
     }
     return testing::AssertionSuccess();
+}
+
+QImage sketch(const QStringList& rows)
+{
+    const QHash<QChar, QRgb> colours{{'r', 0xFFFF0000}, {'g', 0xFF00FF00}, {'b', 0xFF0000FF},
+                                     {'y', 0xFFFFFF00}, {'w', 0xFFFFFFFF}, {'k', 0xFF000000}};
+    QImage picture(int(rows.first().size()), int(rows.size()), QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, colours.value(rows[y][x], 0));
+    return picture;
+}
+
+QByteArray dibHeader(int width, int height, int bitCount, int colourCount, int compression)
+{
+    using namespace formats;
+    return u32(40, width, height) + u16(1, bitCount) + u32(compression, 0, 0, 0, colourCount, 0);
 }

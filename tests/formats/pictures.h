@@ -18,3 +18,10 @@ QImage magickDecode(const QByteArray& bytes, const QString& format, const QStrin
 
 /// No channel differs by more than `tolerance`. The colour of a wholly transparent pixel does not count.
 testing::AssertionResult looksLike(const QImage& actual, const QImage& expected, int tolerance = 0);
+
+/// A picture from rows of letters: the initials of red, green, blue, yellow and white, 'k' for black,
+/// and '.' for transparent.
+QImage sketch(const QStringList& rows);
+
+/// The 40-byte header of a bitmap.
+QByteArray dibHeader(int width, int height, int bitCount, int colourCount = 0, int compression = 0);

@@ -1,0 +1,184 @@
+// The loader as a whole: each format by its content, and every way in which a file can be unfit.
+
+#include "formats/bmp_writer.h"
+#include "formats/byte_writer.h"
+#include "formats/icon_writer.h"
+#include "formats/picture_loader.h"
+#include "formats/pictures.h"
+#include "support/sandbox.h"
+
+#include <QFile>
+#include <QTransform>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+using namespace formats;
+
+constexpr QRgb leaf = qRgb(63, 191, 127);
+
+QString saved(const QByteArray& bytes)
+{
+    return support::writeFile(support::homePath("picture@2x.dll"), bytes);
+}
+
+QByteArray patched(QByteArray bytes, qsizetype offset, const QByteArray& patch)
+{
+    return bytes.replace(offset, patch.size(), patch);
+}
+
+/// A JPEG whose EXIF data asks for a quarter turn clockwise.
+QByteArray onItsSide(const QImage& picture)
+{
+    const QByteArray exif = "Exif" + u16(0) + "II" + u16(42) + u32(8) + u16(1, 0x0112, 3) + u32(1, 6, 0);
+    return magickEncode(picture, {}, "jpg:-").insert(2, u8(0xFF, 0xE1, 0, exif.size() + 2) + exif);
+}
+
+TEST(PictureLoader, SeesWhatImageMagickSeesWhateverTheFileIsCalled)
+{
+    const struct {
+        QString format;
+        QString options;
+        int tolerance = 0;
+    } cases[] = {
+        {"bmp3", "-density 300"},
+        {"bmp3", "-monochrome"},
+        {"bmp3", "-colors 16 -compress none"},
+        {"bmp3", "-colors 200 -compress none"},
+        {"bmp3", "-colors 200 -compress rle"},
+        {"bmp2", "-colors 200"},
+        {"bmp", "-alpha opaque"},
+        {"bmp", "-define bmp:subtype=RGB565", 1},
+        {"jpg", "-density 300"},
+        {"jpg", "-interlace plane"},
+        {"jpg", "-colorspace gray"},
+        {"gif", "-interlace line"},
+        {"ico", "-colors 16"},
+    };
+    for (const auto& [format, options, tolerance] : cases) {
+        SCOPED_TRACE(qPrintable(format + ' ' + options));
+        const QByteArray file = magickEncode(gradient(37, 21), options.split(' '), format + ":-");
+        const QImage picture = loadPicture(saved(file)).picture;
+        EXPECT_TRUE(looksLike(picture, magickDecode(file, format, {"-alpha", "opaque"}), tolerance));
+        EXPECT_EQ(picture.format(), QImage::Format_RGB32);
+        EXPECT_EQ(picture.devicePixelRatio(), 1);
+        EXPECT_EQ(picture.logicalDpiY(), 96);
+    }
+}
+
+TEST(PictureLoader, ShowsTheBackgroundThroughTransparentPartsOrKeepsThem)
+{
+    QImage source(4, 4, QImage::Format_ARGB32);
+    source.fill(Qt::red);
+    source.setPixel(1, 0, 0);
+    for (const QString format : {"bmp", "gif", "ico"}) {
+        SCOPED_TRACE(qPrintable(format));
+        const QByteArray file = magickEncode(source, {}, format + ":-");
+        EXPECT_TRUE(looksLike(loadPictureWithAlpha(saved(file)).picture, source));
+        EXPECT_EQ(decodePicture(file).picture.pixelColor(1, 0), QColor(Qt::white));
+        EXPECT_EQ(decodePicture(file, leaf).picture.pixel(1, 0), leaf);
+        EXPECT_EQ(decodePicture(file, leaf).picture.pixel(0, 1), qRgb(255, 0, 0));
+    }
+}
+
+TEST(PictureLoader, TurnsAJpegUpright)
+{
+    const QImage photo = gradient(64, 40);
+    EXPECT_TRUE(
+        looksLike(decodePicture(onItsSide(photo)).picture, photo.transformed(QTransform().rotate(90)), 8));
+}
+
+TEST(PictureLoader, ShrinksThumbnailsButNeverEnlargesThem)
+{
+    const QImage upright = gradient(40, 20).transformed(QTransform().rotate(90));
+    EXPECT_TRUE(
+        looksLike(loadThumbnail(saved(onItsSide(gradient(400, 200))), {60, 40}).picture, upright, 12));
+    EXPECT_EQ(loadThumbnail(saved(encodeBmp(gradient(500, 2))), {50, 50}).picture.size(), QSize(50, 1));
+    EXPECT_EQ(loadThumbnail(saved(encodeBmp(gradient(9, 7))), {50, 50}).picture.size(), QSize(9, 7));
+}
+
+TEST(PictureLoader, ShowsWhatACutOffJpegOrGifHolds)
+{
+    for (const auto& [format, interlace] :
+         {std::pair("jpg:-", "none"), {"jpg:-", "plane"}, {"gif:-", "none"}}) {
+        const QByteArray file = magickEncode(gradient(96, 64), {"-interlace", interlace}, format);
+        const QImage topRow = decodePicture(file).picture.copy(0, 0, 96, 1);
+        for (qsizetype length = file.size() / 2; length < file.size(); ++length)
+            ASSERT_TRUE(looksLike(decodePicture(file.left(length)).picture.copy(0, 0, 96, 1), topRow, 32))
+                << format << interlace << " cut to " << length;
+    }
+
+    const QByteArray gif = magickEncode(gradient(96, 64), {}, "gif:-");
+    EXPECT_EQ(decodePicture(gif.left(gif.size() / 2), leaf).picture.pixel(95, 63), leaf);
+}
+
+TEST(PictureLoader, SaysWhyItRefusesBytes)
+{
+    const QImage photo = gradient(32, 32);
+    const QByteArray bmp = encodeBmp(photo);
+    const QByteArray jpeg = magickEncode(photo, {}, "jpg:-");
+    const QByteArray gif = magickEncode(photo, {}, "gif:-");
+    const qsizetype jpegSize = jpeg.indexOf(u8(0xFF, 0xC0)) + 5;
+    const struct {
+        const char* name;
+        QByteArray file;
+        LoadError error;
+    } cases[] = {
+        {"empty", {}, LoadError::unknownFormat},
+        {"text", "BMX bikes for sale, hardly used", LoadError::unknownFormat},
+        {"PNG", magickEncode(photo, {}, "png:-"), LoadError::unknownFormat},
+        {"BMP of unknown compression", patched(bmp, 30, u32(4)), LoadError::unknownFormat},
+        {"short BMP", bmp.chopped(1), LoadError::damaged},
+        {"BMP with no width", patched(bmp, 18, u32(0)), LoadError::damaged},
+        {"BMP of 7 bits", patched(bmp, 28, u16(7)), LoadError::damaged},
+        {"BMP whose pixels lie beyond it", patched(bmp, 10, u32(0xFFFFFFFF)), LoadError::damaged},
+        {"BMP claiming the largest size", patched(bmp, 18, u32(16000, 16000)), LoadError::damaged},
+        {"BMP a row larger", patched(bmp, 18, u32(16000, 16001)), LoadError::tooLarge},
+        {"BMP too wide", patched(bmp, 18, u32(32768, 1)), LoadError::tooLarge},
+        {"BMP of the most negative height", patched(bmp, 22, u32(0x80000000)), LoadError::tooLarge},
+        {"JPEG with no scan", jpeg.left(100), LoadError::damaged},
+        {"JPEG too large", patched(jpeg, jpegSize, u8(0x50, 0, 0x50, 0)), LoadError::tooLarge},
+        {"GIF with no frame", gif.left(20), LoadError::damaged},
+        {"GIF too wide", patched(gif, 6, u16(40000)), LoadError::tooLarge},
+        {"icon without its whole mask", encodeIcon(photo, 4).chopped(1), LoadError::damaged},
+    };
+    for (const auto& [name, file, error] : cases) {
+        const LoadResult result = decodePicture(file);
+        EXPECT_FALSE(result) << name;
+        EXPECT_STREQ(describe(result.error).english, describe(error).english) << name;
+    }
+}
+
+TEST(PictureLoader, RefusesWhatIsNoPictureFileWithoutReadingIt)
+{
+    const QString pipe = support::homePath("pipe.bmp");
+    ASSERT_EQ(mkfifo(qPrintable(pipe), 0600), 0);
+    for (const QString& path : {pipe, support::homePath(), QString("/dev/zero")})
+        EXPECT_EQ(loadPicture(path).error, LoadError::unreadable) << qPrintable(path);
+    EXPECT_EQ(loadPicture(support::homePath("absent.bmp")).error, LoadError::missing);
+
+    // Sparse, so they take no room.
+    const auto huge = [](const QByteArray& start) {
+        const QString path = saved(start);
+        EXPECT_TRUE(QFile::resize(path, 100'000'000'000));
+        return loadPicture(path).error;
+    };
+    EXPECT_EQ(huge("a film"), LoadError::unknownFormat);
+    EXPECT_EQ(huge(encodeBmp(gradient(1, 1))), LoadError::tooLarge);
+}
+
+TEST(BmpWriter, WritesTwentyFourBitsFromAnyPicture)
+{
+    for (const auto format : {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_Mono}) {
+        const QImage picture = gradient(5, 3).convertToFormat(format);
+        const QByteArray file = encodeBmp(picture);
+        EXPECT_EQ(file.size(), 54 + 3 * 16);
+        EXPECT_TRUE(looksLike(magickDecode(file, "bmp"), picture));
+    }
+    EXPECT_TRUE(encodeBmp({}).isEmpty());
+}
+
+} // namespace

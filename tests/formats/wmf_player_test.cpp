@@ -1,0 +1,161 @@
+// What the records of a metafile draw.
+
+#include "formats/metafiles.h"
+#include "formats/picture_loader.h"
+#include "formats/pictures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace metafiles;
+using formats::decodePictureWithAlpha;
+using formats::LoadError;
+
+/// Plays onto 80 x 80 pixels, one to a unit, with no pen (object 0) and a red brush (object 1).
+QImage played(const QByteArray& records)
+{
+    const QByteArray start = noPen() + brush(red) + use(0) + use(1);
+    return decodePictureWithAlpha(placeable({0, 0, 80, 80}, 96, start + records)).picture;
+}
+
+/// The pixels at 10, 30, 50 and 70 each way.
+QImage sampled(const QImage& picture)
+{
+    QImage samples(4, 4, QImage::Format_ARGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            samples.setPixel(x, y, picture.pixel(10 + 20 * x, 10 + 20 * y));
+    return samples;
+}
+
+QRect inkOf(const QImage& picture)
+{
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 127 && qGray(picture.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+TEST(Metafile, TakesItsSizeFromItsHeaderOrItsWindow)
+{
+    const std::pair<QByteArray, QSize> cases[] = {
+        {placeable({-720, 100, 2880, 1440}, 1440, {}), {192, 96}},
+        {placeable({0, 0, 32000, 1000}, 1, {}), {4096, 128}},
+        {plain(windowExtent(76, -52)), {76, 52}},
+        {plain(windowExtent(20000, 10000)), {1024, 512}},
+    };
+    for (const auto& [file, size] : cases)
+        EXPECT_EQ(decodePictureWithAlpha(file).picture.size(), size);
+}
+
+TEST(Metafile, DrawsWhatItsRecordsSay)
+{
+    const QByteArray all = edges(0, 0, 80, 80);
+    const QByteArray corner = rectangle(0, 0, 40, 20);
+    const QByteArray rings = u16(2, 4, 4, 0, 0, 80, 0, 80, 80, 0, 80, 20, 20, 60, 20, 60, 60, 20, 60);
+    const QByteArray eastToSouth = u16(80, 40, 40, 80) + edges(-10, -10, 90, 90);
+    const QByteArray bluePen = pen(blue, 8) + use(2);
+    const QByteArray bitmap = dibHeader(2, 2, 32) + u32(0x0000FF, 0xFFFF00, 0xFF0000, 0x00FF00);
+    const QByteArray copy = u32(0xCC0020);
+    const struct {
+        const char* name;
+        QByteArray records;
+        QString expected;
+    } cases[] = {
+        {"rectangle, after an unknown record", record(0x7777, "odd") + corner, "rr.. .... .... ...."},
+        {"ellipse", record(0x0418, all), ".rr. rrrr rrrr .rr."},
+        {"rounded rectangle", record(0x061C, u16(80, 80) + all), ".rr. rrrr rrrr .rr."},
+        {"polygon", record(0x0324, u16(3, 0, 0, 70, 0, 0, 50)), "rrr. r... .... ...."},
+        {"rings, alternating", record(0x0538, rings), "rrrr r..r r..r rrrr"},
+        {"rings, winding", record(0x0106, u16(2)) + record(0x0538, rings), "rrrr rrrr rrrr rrrr"},
+        {"pie", record(0x081A, eastToSouth), "rrrr rrrr rr.. rr.."},
+        {"chord", record(0x0830, eastToSouth), "rrrr rrrr rrrr rrr."},
+        {"arc", bluePen + record(0x0817, u16(40, 0, 40, 80) + edges(8, 8, 72, 72)), ".bb. b..b .... ...."},
+        {"outline", bluePen + rectangle(10, 10, 70, 50), "bbbb brrb bbbb ...."},
+        {"polyline", bluePen + record(0x0325, u16(3, 10, 10, 70, 10, 70, 70)), "bbbb ...b ...b ...b"},
+        {"hairlines",
+         pen(green) + use(2) + record(0x0214, u16(30, 0)) + record(0x0213, u16(30, 50)) +
+             record(0x0213, u16(80, 50)),
+         ".... ggg. ..g. ..g."},
+        {"pixel", record(0x041F, u32(green) + u16(10, 50)), "..g. .... .... ...."},
+        {"brush fill", record(0x061D, u32(0xF00021) + u16(20, 60, 60, 20)), ".... .... .... .rrr"},
+        {"window moved, scaled and mirrored", windowOrigin(-80, 40) + windowExtent(160, -40) + corner,
+         ".... .... ..r. ..r."},
+        {"clip, and state restored",
+         record(0x001E) + brush(green) + use(2) + record(0x0416, edges(20, 0, 60, 40)) + record(0x041B, all) +
+             record(0x0127, u16(-1)) + corner,
+         "rrg. .gg. .... ...."},
+        {"lowest free number reused, palettes counted",
+         record(0x00F7) + brush(green) + record(0x01F0, u16(3)) + record(0x01F0, u16(2)) + brush(blue) +
+             brush(yellow) + use(3) + use(99) + corner,
+         "yy.. .... .... ...."},
+        {"stretched bitmap", record(0x0B41, copy + u16(2, 2, 0, 0, 40, 80, 20, 0) + bitmap),
+         ".... rrgg bbyy ...."},
+        {"bottom row of a bitmap, mirrored",
+         record(0x0F43, copy + u16(0, 1, 2, 0, 0, 20, -80, 0, 80) + bitmap), "yybb .... .... ...."},
+        {"bitmap as a mask", corner + record(0x0B41, u32(0x8800C6) + u16(1, 2, 1, 0, 20, 40, 0, 0) + bitmap),
+         "kr.. .... .... ...."},
+    };
+    for (const auto& [name, records, expected] : cases)
+        EXPECT_TRUE(looksLike(sampled(played(records)), sketch(expected.split(' ')))) << name;
+}
+
+TEST(Metafile, AlignsSpacesAndTurnsText)
+{
+    const auto align = [](int how) { return record(0x012E, u16(how)); };
+    const QByteArray upright = font("Liberation Sans", -20) + use(2);
+    const QByteArray letters = text(40, 40, "HH");
+    const struct {
+        const char* name;
+        QByteArray records;
+        QRect ink;
+    } cases[] = {
+        {"top left", upright + letters, {42, 44, 26, 14}},
+        {"plain record", upright + record(0x0521, u16(1) + "H " + u16(40, 10)), {12, 44, 11, 14}},
+        {"baseline, centred", upright + align(24 | 6) + letters, {27, 26, 26, 14}},
+        {"bottom right", upright + align(8 | 2) + letters, {13, 22, 26, 14}},
+        {"spaced", upright + text(0, 40, "HH", u16(50, 10)), {2, 44, 61, 14}},
+        {"running on from the position", upright + align(1) + letters + letters, {2, 4, 55, 14}},
+        {"turned", font("Liberation Sans", -20, 900) + use(2) + align(24) + letters, {26, 12, 14, 26}},
+        {"mirrored window",
+         upright + windowOrigin(0, 80) + windowExtent(80, -80) + letters,
+         {42, 44, 26, 14}},
+    };
+    for (const auto& [name, records, ink] : cases) {
+        const QRect found = inkOf(played(records));
+        EXPECT_LE((found.topLeft() - ink.topLeft()).manhattanLength(), 2) << name;
+        EXPECT_LE((found.bottomRight() - ink.bottomRight()).manhattanLength(), 2) << name;
+    }
+}
+
+TEST(Metafile, DecodesTextByTheCharacterSetOfItsFont)
+{
+    const auto drawn = [](const char* face, int characterSet, const QByteArray& bytes) {
+        return played(font(face, -40, 0, characterSet) + use(2) +
+                      text(0, 0, bytes, u16(10).repeated(bytes.size())));
+    };
+    const auto inkOfDrawn = [&](auto... arguments) { return inkOf(drawn(arguments...)); };
+    const QRect alpha = inkOfDrawn("serif", 161, "\xE1");
+    EXPECT_NE(inkOfDrawn("serif", 0, "\xE1"), alpha);
+    EXPECT_EQ(inkOfDrawn("serif", 134, "\xA6\xC1"), alpha);
+    EXPECT_EQ(inkOfDrawn("Symbol", 2, "a"), alpha);
+}
+
+TEST(Metafile, IsRefusedWhenDamagedOrEndless)
+{
+    const std::pair<QByteArray, LoadError> cases[] = {
+        {placeable({0, 0, 0, 10}, 96, {}), LoadError::damaged},
+        {plain(rectangle(0, 0, 9, 9)).chopped(8), LoadError::damaged},
+        {plain(u32(0) + u16(0x041B)), LoadError::damaged},
+        {plain(record(0x0324, u16(3, 0, 0, 9, 9))), LoadError::damaged},
+        {plain(record(0x0325, u16(60000) + u16(-32000, -32000, 32000, 32000).repeated(30000))),
+         LoadError::tooLarge},
+    };
+    for (const auto& [file, error] : cases)
+        EXPECT_EQ(decodePictureWithAlpha(file).error, error) << file.left(48).toHex().data();
+}
+
+} // namespace
