@@ -12,7 +12,7 @@ struct Effect;
 } // namespace effects
 
 namespace shell {
-class Session;
+struct Session;
 }
 
 namespace effect_dialogs {

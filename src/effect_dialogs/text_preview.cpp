@@ -1,3 +1,5 @@
+// Draws a line of text in the same way over the picture and into it.
+
 #include "effect_dialogs/text_preview.h"
 
 #include <QPaintEvent>

@@ -1,0 +1,109 @@
+// Sliders with readouts, colour swatches, and the look of captions and frames.
+
+#include "effect_dialogs/dialog_controls.h"
+
+#include "controls/frame.h"
+#include "controls/layout.h"
+#include "platform/common_dialogs.h"
+#include "platform/fonts.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace effect_dialogs {
+
+using controls::place;
+
+ParameterSlider::ParameterSlider(const effects::Slider& parameter, const QRect& area,
+                                 const QRect& readoutArea, QWidget* parent)
+    : QScrollBar(area.height() > area.width() ? Qt::Vertical : Qt::Horizontal, parent),
+      initial_(parameter.initial), readout_(addCaption(parent, parameter.readoutName.text(), readoutArea))
+{
+    setObjectName(parameter.name.text());
+    setGeometry(area);
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setTracking(false);
+    setSingleStep(parameter.smallStep);
+    setPageStep(parameter.largeStep);
+    setLimits(parameter.minimum, parameter.maximum);
+    reset();
+
+    readout_->setFrameStyle(QFrame::StyledPanel);
+    readout_->setAlignment(Qt::AlignCenter);
+    readout_->setFont(platform::tahoma(8.25, QFont::Bold));
+    controls::setTextColour(*readout_, readoutRed);
+    controls::setBackColour(*readout_, Qt::white);
+
+    const auto showNumber = [this, format = parameter.readout] { readout_->setText(format.text(number())); };
+    connect(this, &QScrollBar::valueChanged, this, showNumber);
+    showNumber();
+}
+
+void ParameterSlider::setNumber(int number)
+{
+    if (const int wanted = direction() * number; minimum() <= wanted && wanted <= maximum())
+        setValue(wanted);
+}
+
+void ParameterSlider::setLimits(int lowest, int highest)
+{
+    if (direction() > 0)
+        setRange(lowest, highest);
+    else
+        setRange(-highest, -lowest);
+}
+
+Swatch::Swatch(QRgb colour, QWidget* parent) : Link({}, parent)
+{
+    setFrameStyle(QFrame::Box);
+    setColour(colour);
+    connect(this, &Link::clicked, this, &Swatch::pick);
+}
+
+void Swatch::setColour(QRgb colour)
+{
+    controls::setBackColour(*this, colour);
+    Q_EMIT changed();
+}
+
+void Swatch::pick()
+{
+    if (const auto chosen = platform::chooseColour(this, colour()))
+        setColour(chosen->rgb());
+}
+
+controls::Label* addCaption(QWidget* parent, const QString& name, const QRect& area, const QString& text)
+{
+    auto* label = place<controls::Label>(parent, name, area, text);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setWordWrap(false);
+    label->setFont(platform::tahoma());
+    return label;
+}
+
+QCheckBox* addCheckBox(QWidget* parent, const QString& name, const QRect& area, const QString& text)
+{
+    constexpr QRgb darkRed = qRgb(128, 0, 0);
+    auto* box = place<QCheckBox>(parent, name, area, text);
+    box->setFont(platform::songTi());
+    controls::setTextColour(*box, darkRed);
+    return box;
+}
+
+QGroupBox* addFrame(QWidget* parent, const QString& name, const QRect& area, const QString& caption)
+{
+    auto* frame = place<controls::Xp_Frame>(parent, name, area, caption);
+    frame->setFont(platform::font("MS Sans Serif", 9.75, QFont::Bold));
+    frame->setForeColor(headingBlue);
+    return frame;
+}
+
+QPushButton* addButton(QWidget* parent, const QString& name, const QRect& area, const QString& text)
+{
+    auto* button = place<QPushButton>(parent, name, area, text);
+    button->setFont(platform::songTi());
+    return button;
+}
+
+} // namespace effect_dialogs
