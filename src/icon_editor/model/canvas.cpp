@@ -1,4 +1,3 @@
-// The 32 x 32 picture that an icon is drawn on, and what can be done to it as a whole.
 #include "icon_editor/model/canvas.h"
 
 #include <QPainter>

@@ -1,4 +1,3 @@
-// The icon being edited: its canvas, its file, its history and whether it has been changed.
 #include "icon_editor/model/icon_document.h"
 
 namespace icon_editor {
