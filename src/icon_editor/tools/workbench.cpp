@@ -109,7 +109,7 @@ void Workbench::press(QPoint point, Qt::MouseButton button)
 
 void Workbench::move(QPoint point, Qt::MouseButtons buttons)
 {
-    if (!pressed_)
+    if (!pressed_ || buttons == Qt::NoButton)
         return;
     tool_->drag(icon_, {point, colour(buttons)});
     Q_EMIT changed();
