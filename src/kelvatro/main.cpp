@@ -1,5 +1,6 @@
 // Kelvatro, the suite's main program: the shell with its two editors.
 
+#include "icon_editor/icon_editor.h"
 #include "picture_editor/picture_editor.h"
 #include "platform/application.h"
 #include "shell/suite.h"
@@ -9,11 +10,8 @@ int main(int argc, char** argv)
     platform::Application application(argc, argv, "Quellmoor LQS");
     QApplication::setQuitOnLastWindowClosed(false);
 
-    shell::Suite suite(QApplication::arguments().mid(1).join(' '), {
-                                                                       .picture = picture_editor::start,
-
-                                                                       .icon = [](shell::Suite&) {},
-                                                                   });
+    shell::Suite suite(QApplication::arguments().mid(1).join(' '),
+                       {.picture = picture_editor::start, .icon = icon_editor::start});
     QObject::connect(&suite, &shell::Suite::finished, &application, [] { QApplication::exit(); });
     QMetaObject::invokeMethod(&suite, &shell::Suite::Main, Qt::QueuedConnection);
     return QApplication::exec();

@@ -35,7 +35,7 @@ void PixelBox::setPicture(const QImage& picture)
 
 void PixelBox::mousePressEvent(QMouseEvent* event)
 {
-    Q_EMIT pressed(pixelUnder(*event));
+    Q_EMIT pressed(pixelUnder(*event), event->button());
 }
 
 void PixelBox::mouseMoveEvent(QMouseEvent* event)
@@ -45,7 +45,7 @@ void PixelBox::mouseMoveEvent(QMouseEvent* event)
 
 void PixelBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    Q_EMIT released(pixelUnder(*event));
+    Q_EMIT released(pixelUnder(*event), event->button());
 }
 
 void PixelBox::paintEvent(QPaintEvent* event)

@@ -1,3 +1,5 @@
+// Makes canvases, merges pieces into them and turns them round.
+
 #include "icon_editor/model/canvas.h"
 
 #include <QPainter>

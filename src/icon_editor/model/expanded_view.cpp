@@ -1,3 +1,5 @@
+// Enlarges the canvas and draws its grid.
+
 #include "icon_editor/model/expanded_view.h"
 
 #include <QPainter>

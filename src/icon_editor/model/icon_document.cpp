@@ -1,3 +1,5 @@
+// Keeps the canvas and the two stacks of its history in step.
+
 #include "icon_editor/model/icon_document.h"
 
 namespace icon_editor {

@@ -1,3 +1,5 @@
+// Decides which pixels belong to a line, a rectangle, an ellipse, a flood or a text.
+
 #include "icon_editor/model/shapes.h"
 
 #include <QPainter>
@@ -20,7 +22,8 @@ QImage withShape(QImage canvas, Contains contains, Filling filling, QRgb colour)
         for (int x = 0; x < canvas.width(); ++x) {
             const QPoint pixel(x, y);
             const auto staysInside = [&](QPoint step) { return contains(pixel + step); };
-            if (contains(pixel) && (filling == Filling::solid || !std::ranges::all_of(neighbours, staysInside)))
+            if (contains(pixel) &&
+                (filling == Filling::solid || !std::ranges::all_of(neighbours, staysInside)))
                 canvas.setPixel(pixel, colour);
         }
     }

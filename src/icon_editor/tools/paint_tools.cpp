@@ -1,3 +1,5 @@
+// What the pencil, the eraser, the flood fill and the text tool do to the icon.
+
 #include "icon_editor/tools/paint_tools.h"
 
 #include "icon_editor/model/icon_document.h"

@@ -1,3 +1,5 @@
+// Snaps the rubber band and the moving piece to whole cells.
+
 #include "icon_editor/tools/region_tools.h"
 
 #include "icon_editor/model/icon_document.h"

@@ -1,3 +1,5 @@
+// Turns a drag into a line, a rectangle or an ellipse.
+
 #include "icon_editor/tools/shape_tools.h"
 
 #include "icon_editor/model/icon_document.h"

@@ -1,3 +1,5 @@
+// Hands each press, drag and release to whatever waits for it.
+
 #include "icon_editor/tools/workbench.h"
 
 #include "icon_editor/model/icon_document.h"

@@ -1,0 +1,74 @@
+// Shows the enlarged icon under the tool's overlay, and gives the mouse to the workbench.
+
+#include "icon_editor/window/canvas_view.h"
+
+#include "controls/layout.h"
+#include "icon_editor/model/icon_document.h"
+#include "icon_editor/tools/workbench.h"
+#include "icon_editor/window/overlays.h"
+
+namespace icon_editor {
+namespace {
+
+using controls::place;
+
+constexpr QRect wholeView(0, 0, viewSide, viewSide);
+
+void cover(QWidget& widget, const QRect& area)
+{
+    if (!area.isEmpty())
+        widget.setGeometry(area);
+    widget.setVisible(!area.isEmpty());
+}
+
+} // namespace
+
+CanvasView::CanvasView(Workbench& bench, QWidget* parent)
+    : PixelBox(transparentColour, parent), bench_(bench), Line2(place<SketchLayer>(this, "Line2", wholeView)),
+      Shape1(place<SketchLayer>(this, "Shape1", wholeView)),
+      picMove(place<PixelBox>(this, "picMove", {}, Qt::transparent)),
+      shRect(place<MarchingFrame>(this, "shRect", {}))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    picMove->setCursor(Qt::ArrowCursor);
+
+    connect(this, &PixelBox::pressed, &bench, &Workbench::press);
+    connect(this, &PixelBox::moved, this, &CanvasView::followMouse);
+    connect(this, &PixelBox::released, &bench, &Workbench::release);
+    connect(picMove, &PixelBox::pressed, this, [this](QPoint point, Qt::MouseButton button) {
+        Q_EMIT selectionPressed(button, picMove->mapToGlobal(point));
+    });
+    connect(&bench, &Workbench::changed, this, &CanvasView::PaintDown);
+    connect(&bench.icon(), &IconDocument::changed, this, &CanvasView::PaintDown);
+}
+
+void CanvasView::setPointer(Pointer pointer)
+{
+    if (pointer_ != pointer)
+        setCursor(cursorOf(pointer));
+    pointer_ = pointer;
+}
+
+void CanvasView::PaintDown()
+{
+    const Overlay overlay = bench_.overlay();
+    const QImage view = expanded(bench_.icon().canvas());
+    setPicture(overlay.piece.isNull() ? view : withExpandedPiece(view, overlay.piece, overlay.pieceCorner));
+
+    const bool isLine = overlay.sketch && overlay.sketch->kind == Sketch::Kind::line;
+    Line2->setSketch(isLine ? overlay.sketch : std::nullopt);
+    Shape1->setSketch(isLine ? std::nullopt : overlay.sketch);
+    cover(*picMove, viewArea(overlay.selection));
+    cover(*shRect, overlay.frame);
+}
+
+void CanvasView::followMouse(QPoint point, Qt::MouseButtons buttons)
+{
+    bench_.move(point, buttons);
+    const Overlay overlay = bench_.overlay();
+    const bool carried = overlay.frame.isEmpty();
+    const bool onPiece = !overlay.piece.isNull() && (carried || overlay.frame.contains(point, true));
+    setPointer(onPiece ? Pointer::picHand : Pointer::picPencil);
+}
+
+} // namespace icon_editor

@@ -1,0 +1,89 @@
+// The commands of the Edit menu, and when each of them is available.
+
+#include "icon_editor/window/edit_menu.h"
+
+#include "controls/layout.h"
+#include "controls/menus.h"
+#include "icon_editor/files/file_commands.h"
+#include "icon_editor/model/icon_document.h"
+#include "icon_editor/tools/workbench.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace icon_editor {
+
+using controls::addItem;
+using controls::addSeparator;
+
+EditMenu::EditMenu(QMenu& menu, Workbench& bench, FileCommands& files)
+    : QObject(&menu), bench_(bench), files_(files),
+      mnuPopUp(controls::makeMenu(menu.parentWidget(), "mnuPopUp", "PopupMenu"))
+{
+    IconDocument& icon = bench.icon();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    const auto cut = [clipboard, &bench] { clipboard->setImage(bench.cutSelection()); };
+    const auto copy = [clipboard, &bench] { clipboard->setImage(bench.copySelection()); };
+    const auto erase = [&bench] { bench.cutSelection(); };
+    const auto cancel = [&bench] { bench.choose(ToolKind::region); };
+    const auto selected = [&bench] { return !bench.overlay().selection.isEmpty(); };
+    const auto framed = [&bench] { return !bench.overlay().frame.isEmpty(); };
+    const auto pastable = [this] { return clipboardHasPicture_; };
+
+    const auto nextName = [&menu] { return controls::indexed("MnuEditOpts", int(menu.actions().size())); };
+    const auto add = [&](const char* caption, const char* keys, auto command, auto isAvailable) {
+        QAction* action = addItem(&menu, nextName(), caption, command);
+        action->setShortcut(QKeySequence(keys));
+        items_.push_back({action, isAvailable});
+    };
+    add(
+        "&Undo", "Ctrl+Z", [&icon] { icon.UndoEdit(); }, [&icon] { return icon.canUndo(); });
+    add(
+        "&Redo", "", [&icon] { icon.RedoEdit(); }, [&icon] { return icon.canRedo(); });
+    addSeparator(&menu, nextName());
+    add("Cu&t", "Ctrl+X", cut, selected);
+    add("&Copy", "Ctrl+C", copy, selected);
+    add(
+        "&Paste", "Ctrl+V", [this] { PasteFromClipboard(); }, pastable);
+    addSeparator(&menu, nextName());
+    add("&Delete", "Del", erase, selected);
+    add(
+        "C&lear Clipboard", "", [clipboard] { clipboard->clear(); }, pastable);
+    add("C&ancel Select", "", cancel, framed);
+
+    items_.push_back({addItem(mnuPopUp, "mnuPopCut", "Cu&t", cut), selected});
+    items_.push_back({addItem(mnuPopUp, "mnuPopCopy", "&Copy", copy), selected});
+    addItem(mnuPopUp, "mnuPopPaste", "&Paste", [] {})->setVisible(false);
+    addSeparator(mnuPopUp, "sep6");
+    items_.push_back({addItem(mnuPopUp, "mnuPopDelete", "&Delete", erase), selected});
+    addItem(mnuPopUp, "mnuPopCancel", "C&ancel Select", cancel);
+
+    connect(&icon, &IconDocument::changed, this, &EditMenu::ReEnToolbar);
+    connect(&bench, &Workbench::changed, this, &EditMenu::ReEnToolbar);
+    connect(clipboard, &QClipboard::dataChanged, this, &EditMenu::noteClipboard);
+    connect(&menu, &QMenu::aboutToShow, this, &EditMenu::noteClipboard);
+    noteClipboard();
+}
+
+void EditMenu::ReEnToolbar()
+{
+    for (const Item& item : items_)
+        item.action->setEnabled(item.isAvailable());
+}
+
+void EditMenu::noteClipboard()
+{
+    const QMimeData* contents = QGuiApplication::clipboard()->mimeData();
+    clipboardHasPicture_ = contents && contents->hasImage();
+    ReEnToolbar();
+}
+
+void EditMenu::PasteFromClipboard()
+{
+    if (const QImage picture = QGuiApplication::clipboard()->image(); !picture.isNull())
+        files_.fitPasted(picture, [this](const QImage& piece) { bench_.paste(piece); });
+}
+
+} // namespace icon_editor
