@@ -1,5 +1,6 @@
 #include "controls/command.h"
 
+#include "controls/keys.h"
 #include "controls/layout.h"
 #include "controls/skin_painter.h"
 
@@ -13,16 +14,6 @@ namespace {
 constexpr char defaultCaption[] = "XpButton";
 constexpr int sideMargin = 5;
 constexpr int iconGap = 2;
-
-bool isEnter(const QKeyEvent& event)
-{
-    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
-
-bool worksButton(const QKeyEvent& event)
-{
-    return (isEnter(event) || event.key() == Qt::Key_Space) && !event.isAutoRepeat();
-}
 
 } // namespace
 

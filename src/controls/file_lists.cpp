@@ -2,6 +2,7 @@
 
 #include "controls/file_lists.h"
 
+#include "controls/keys.h"
 #include "platform/folders.h"
 
 #include <QDir>
@@ -64,7 +65,7 @@ bool FolderList::setPath(const QString& path)
 
 void FolderList::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (isEnter(*event))
         setPath(currentIndex().data(pathRole).toString());
     else
         QListWidget::keyPressEvent(event);

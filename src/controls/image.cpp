@@ -1,5 +1,6 @@
 #include "controls/image.h"
 
+#include "controls/keys.h"
 #include "controls/label.h"
 #include "controls/layout.h"
 
@@ -72,6 +73,14 @@ bool ImageButton::event(QEvent* event)
         break;
     }
     return QAbstractButton::event(event);
+}
+
+void ImageButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!isEnter(*event))
+        QAbstractButton::keyPressEvent(event);
+    else if (!event->isAutoRepeat())
+        click();
 }
 
 void ImageButton::paintEvent(QPaintEvent*)

@@ -30,8 +30,7 @@ private:
     QPixmap picture_;
 };
 
-/// A button made of one picture for each state. A caption is a label laid on it, and passes the mouse
-/// through.
+/// A button made of one picture for each state. From the keyboard, Space and Enter press it.
 class ImageButton : public QAbstractButton {
     Q_OBJECT
 
@@ -49,6 +48,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

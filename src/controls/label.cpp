@@ -1,5 +1,6 @@
 #include "controls/label.h"
 
+#include "controls/keys.h"
 #include "controls/layout.h"
 
 #include <QKeyEvent>
@@ -42,7 +43,7 @@ void Link::mouseReleaseEvent(QMouseEvent* event)
 
 void Link::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    if (worksButton(*event))
         Q_EMIT clicked();
     else
         Label::keyPressEvent(event);

@@ -1,6 +1,8 @@
 // The skinned push button and option button, worked with real events.
 
 #include "controls/command.h"
+#include "controls/image.h"
+#include "controls/label.h"
 #include "controls/layout.h"
 #include "controls/radio_button.h"
 #include "support/widgets.h"
@@ -79,6 +81,24 @@ protected:
 bool allDiffer(const QList<QImage>& pictures)
 {
     return std::ranges::all_of(pictures, [&](const QImage& picture) { return pictures.count(picture) == 1; });
+}
+
+TEST_F(Buttons, LinksAndPictureButtonsActOnceForAKeyThatIsHeldDown)
+{
+    Link link("Website", &window);
+    ImageButton pictureButton({}, {}, {}, &window);
+    note(&link, &Link::clicked, "link");
+    note(&pictureButton, &ImageButton::clicked, "button");
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        for (QWidget* control : QWidgetList{&link, &pictureButton}) {
+            QTest::keyPress(control, key);
+            QKeyEvent repeated(QEvent::KeyPress, key, {}, {}, true);
+            QApplication::sendEvent(control, &repeated);
+            QTest::keyRelease(control, key);
+        }
+        EXPECT_THAT(takeEvents(), ElementsAre("link", "button")) << key;
+    }
 }
 
 TEST_F(Buttons, PushButtonFollowsTheMouse)
