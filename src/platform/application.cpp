@@ -4,6 +4,7 @@
 
 #include <QLibraryInfo>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QTranslator>
 
 namespace platform {
@@ -40,6 +41,20 @@ QPalette lightPalette()
     return palette;
 }
 
+/// Fusion, with dialog buttons that show their captions alone, as the skinned ones do.
+class SuiteStyle : public QProxyStyle {
+public:
+    SuiteStyle() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* details) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, details);
+    }
+};
+
 } // namespace
 
 Application::Application(int& argc, char** argv, const QString& title) : QApplication(prepared(argc), argv)
@@ -49,7 +64,7 @@ Application::Application(int& argc, char** argv, const QString& title) : QApplic
         qunsetenv(platformVariable);
 
     setApplicationName(title);
-    setStyle("Fusion");
+    setStyle(new SuiteStyle);
     setPalette(lightPalette());
     substituteMissingFonts();
     setFont(tahoma());
