@@ -17,8 +17,10 @@ namespace {
 // A blue becomes its warm twin: copper where it is dark, gold where it is light. Other colours stay.
 QColor warmTwin(const QColor& colour)
 {
+    constexpr int firstBlueHue = 185; // Past the teal petal of the logo, which is the same in both themes.
+    constexpr int lastBlueHue = 250;
     const int hue = colour.hslHue();
-    if (hue < 170 || hue > 250)
+    if (hue < firstBlueHue || hue > lastBlueHue)
         return colour;
     const float lightness = colour.lightnessF();
     const float warmHue = 16 + 30 * lightness;
