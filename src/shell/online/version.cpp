@@ -2,20 +2,31 @@
 
 #include <QRegularExpression>
 
-namespace shell {
+#include <optional>
+#include <utility>
 
-std::optional<Version> Version::parse(const QString& text)
+namespace shell {
+namespace {
+
+std::optional<std::pair<int, int>> numbersOf(const QString& text)
 {
     static const QRegularExpression form(R"(\A(\d{1,9})\.(\d{1,9})\z)");
     const QRegularExpressionMatch numbers = form.match(text.trimmed());
     if (!numbers.hasMatch())
         return std::nullopt;
-    return Version{numbers.captured(1).toInt(), numbers.captured(2).toInt()};
+    return std::pair{numbers.captured(1).toInt(), numbers.captured(2).toInt()};
+}
+
+} // namespace
+
+bool isVersion(const QString& text)
+{
+    return numbersOf(text).has_value();
 }
 
 bool isNewerVersion(const QString& text, const QString& running)
 {
-    return Version::parse(text) > Version::parse(running);
+    return numbersOf(text) > numbersOf(running);
 }
 
 } // namespace shell

@@ -1,22 +1,11 @@
-// The suite's version numbers.
+// The suite's version numbers: two numbers joined by a point, with nothing but white space around them.
 #pragma once
 
 #include <QString>
 
-#include <compare>
-#include <optional>
-
 namespace shell {
 
-struct Version {
-    int majorNumber;
-    int minorNumber;
-
-    /// Two numbers joined by a point, with nothing but white space around them.
-    static std::optional<Version> parse(const QString& text);
-
-    auto operator<=>(const Version&) const = default;
-};
+bool isVersion(const QString& text);
 
 /// False when the first text is no version at all.
 bool isNewerVersion(const QString& text, const QString& running);

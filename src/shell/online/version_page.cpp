@@ -103,7 +103,7 @@ void VersionPage::checkUpdate()
 
 void VersionPage::showAnswer(const QString& reply)
 {
-    if (!Version::parse(reply))
+    if (!isVersion(reply))
         return;
     stopWaiting();
     bar_->hide();

@@ -19,7 +19,7 @@ TEST(Version, AnythingElseIsNone)
 {
     for (const char* text :
          {"", "2", "2.", ".2", "2.0.1", "v2.0", "-2.0", "2,0", "2.0\n3.0", "<b>2.0</b>", "99999999999.0"}) {
-        EXPECT_FALSE(Version::parse(text)) << text;
+        EXPECT_FALSE(isVersion(text)) << text;
         EXPECT_FALSE(isNewerVersion(text, "1.9")) << text;
     }
 }
