@@ -76,7 +76,7 @@ private:
     static Xp_Frame* addFrame(QWidget* parent, const QString& name, const QRect& area, const QString& caption)
     {
         auto* frame = place<Xp_Frame>(parent, name, area, caption);
-        controls::setBackColour(*frame, Qt::white);
+        frame->setBackColor(Qt::white);
         return frame;
     }
 
@@ -87,6 +87,7 @@ private:
 
         auto* asia = addFrame(service, "Frame3", twips(615, 270, 5295, 975),
                               session.pick("For Asian users", "亚洲国家用户"));
+        asia->setForeColor(Qt::black);
         addMailbox(asia, "Label1", "Image3", twips(1320, 240, 3495, 315), platform::SupportMailAsia);
         Label* note =
             addLine(asia, "Label4", twips(600, 600, 4215, 255),
@@ -96,6 +97,7 @@ private:
 
         auto* others = addFrame(service, "Frame2", twips(630, 1365, 5295, 735),
                                 session.pick("For Other countries users", "西方国家用户"));
+        others->setForeColor(Qt::black);
         addMailbox(others, "Label2", "Image2", twips(1080, 240, 3930, 315), platform::SupportMailOther);
     }
 
