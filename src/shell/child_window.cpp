@@ -6,6 +6,8 @@
 #include <QLayout>
 #include <QMdiArea>
 
+#include <algorithm>
+
 namespace shell {
 
 ChildWindow::ChildWindow(const QString& name, const QString& caption)
@@ -45,8 +47,7 @@ QMenu* ChildWindow::addMenu(const QString& name, const QString& caption)
 
 void ChildWindow::setFixedClientSize(QSize size, Qt::WindowFlags buttons)
 {
-    // The fixed-size hint brings a system menu and with it a close box, so without one the layout holds the
-    // size.
+    // The fixed-size hint always brings a close box. Where none is wanted, the layout holds the size.
     if (buttons.testFlag(Qt::WindowCloseButtonHint))
         buttons |= Qt::MSWindowsFixedSizeDialogHint;
     else

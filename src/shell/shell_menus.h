@@ -24,6 +24,7 @@ public:
     /// An open editor's item is ticked and disabled, so that it cannot be opened twice.
     void markOpen(Editor editor, bool open);
     bool isOpen(Editor editor) const;
+    bool anEditorIsOpen() const { return isOpen(Editor::picture) || isOpen(Editor::icon); }
 
 private:
     void buildFileMenu();

@@ -122,8 +122,7 @@ void FWhole::closeEvent(QCloseEvent* event)
 
 void FWhole::showMenusOfActiveChild()
 {
-    // Unlike the active child, the current one stays the same while a dialog or another program has the
-    // focus.
+    // Unlike the active child, the current one stays while a dialog or another program has the focus.
     const auto* child = static_cast<ChildWindow*>(area_->currentSubWindow());
     const bool hasOwnMenus = child && !child->isHidden() && !child->menus().isEmpty();
 

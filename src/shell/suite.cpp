@@ -3,7 +3,6 @@
 #include "platform/artwork.h"
 #include "platform/message_box.h"
 #include "platform/programs.h"
-#include "platform/settings.h"
 #include "shell/editor_services.h"
 #include "shell/online/server_probe.h"
 #include "shell/shell_menus.h"
@@ -134,7 +133,7 @@ void Suite::RunPainter()
 
     // The shell may vanish only when there really is a tray icon to bring it back.
     loadTrayIcon();
-    if (frmTray::isSystemTrayAvailable() && platform::preference("TrayIcon").isEmpty())
+    if (frmTray::isWanted() && frmTray::isSystemTrayAvailable())
         shellWindow().hide();
     else
         shellWindow().showMinimized();
@@ -150,8 +149,11 @@ void Suite::editorClosed(Editor editor)
 {
     ShellMenus& menus = shellWindow().menus();
     menus.markOpen(editor, false);
-    if (!menus.isOpen(Editor::picture) && !menus.isOpen(Editor::icon))
-        showWelcomeScreen();
+    if (menus.anEditorIsOpen())
+        return;
+    // One that the tray icon brought up earlier still has this editor's button disabled.
+    unloadWelcomeScreen();
+    showWelcomeScreen();
 }
 
 void Suite::showWelcomeScreen()
@@ -183,7 +185,7 @@ void Suite::unloadWelcomeScreen()
 
 void Suite::loadTrayIcon()
 {
-    if (tray_ || !platform::preference("TrayIcon").isEmpty())
+    if (tray_ || !frmTray::isWanted())
         return;
     tray_ = new frmTray(session_, this);
     connect(tray_, &frmTray::restoreRequested, this, &Suite::showWelcomeScreen);

@@ -9,8 +9,8 @@ namespace shell {
 
 enum class Language { unchosen, lge, lgc };
 
-/// The entries of the text table. One named "...Items" is the first of a run: item i of that menu is entry +
-/// i.
+/// The entries of the text table.
+/// One named "...Items" is the first of a run: item i of that menu is entry + i.
 enum class Text {
     saveBeforeClosing = 0,
     saveBeforeOpening = 1,
@@ -146,8 +146,7 @@ public:
     const QString& operator[](Text entry) const { return entries_.at(static_cast<size_t>(entry)); }
     QString& operator[](Text entry) { return entries_.at(static_cast<size_t>(entry)); }
 
-    /// Puts every entry but the site address and the version into that language. With none chosen, does
-    /// nothing.
+    /// Puts every entry but the site address and the version into that language, if one is chosen.
     void FillLangText(Language language);
 
 private:

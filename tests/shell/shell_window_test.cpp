@@ -92,6 +92,16 @@ TEST_F(Shell, TheTrayIconBringsBackAWelcomeScreenThatKnowsTheOpenEditor)
     EXPECT_FALSE(trayIcon());
 }
 
+TEST_F(Shell, TheLastEditorToCloseCanBeStartedAgainFromARestoredWelcomeScreen)
+{
+    choose(window, "mQV");
+    welcome();
+    editor("picture").close();
+    EXPECT_TRUE(find(awaitWindow("FWel"), "Command2(0)").isEnabled());
+    EXPECT_FALSE(awaitWindow("FWel").close());
+    EXPECT_FALSE(trayIcon());
+}
+
 TEST_F(Shell, MissingOutsideProgramsAreReportedAndChangeNothing)
 {
     QWidget& screen = welcome();

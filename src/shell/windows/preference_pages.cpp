@@ -13,6 +13,7 @@
 #include "platform/twips.h"
 #include "shell/editor_services.h"
 #include "shell/session.h"
+#include "shell/windows/tray_icon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,7 +64,7 @@ SuitePage::SuitePage(Session& session, QWidget* parent)
     addCaptions(theme_, "Label7", session.pick("Theme:", "主题"), "Label8(0)");
     addCaptions(language_, "Label1", "Language:", "Label8(1)");
 
-    trayIcon_->setChecked(preference("TrayIcon").isEmpty());
+    trayIcon_->setChecked(frmTray::isWanted());
     theme_->addItems({session.pick("Blue", "蓝色经典"), session.pick("Gold", "金色尊贵")});
     theme_->setCurrentIndex(preference("Theme") == "Gold" ? 1 : 0);
     language_->addItems({"English", "简体中文"});

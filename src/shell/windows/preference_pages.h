@@ -1,5 +1,4 @@
-// The pages of the preferences dialog that hold settings. Each shows them as they are and can write them
-// back.
+// The pages of the preferences dialog. Each shows its settings as they are and can write them back.
 #pragma once
 
 #include <QWidget>

@@ -11,6 +11,8 @@
 
 #include <QTabWidget>
 
+#include <array>
+
 namespace shell {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "shell/windows/tray_icon.h"
 
 #include "controls/menus.h"
+#include "platform/settings.h"
 #include "shell/session.h"
 
 #include <QApplication>
@@ -36,6 +37,11 @@ frmTray::frmTray(const Session& session, QObject* parent)
             Information, balloonTimeMs);
     });
     show();
+}
+
+bool frmTray::isWanted()
+{
+    return platform::preference("TrayIcon").isEmpty();
 }
 
 } // namespace shell

@@ -14,6 +14,9 @@ class frmTray : public QSystemTrayIcon {
 public:
     frmTray(const Session& session, QObject* parent);
 
+    /// False when the preferences have switched the icon off.
+    static bool isWanted();
+
 Q_SIGNALS:
     void restoreRequested();
 

@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <array>
+
 namespace shell {
 
 using controls::Image;
@@ -83,7 +85,7 @@ void showPuzzle(const Session& session, QWidget* parent)
     place<Image>(&puzzle, "Image1", twips(0, 0, 4785, 3585), artwork("shell/puzzle"));
     auto* credit =
         place<Label>(&puzzle, "Label1", twips(0, 3585, 4785, 600),
-                     session.pick("With thanks to Pemby, our studio cat", "谨此感谢工作室的小猫 Pemby"));
+                     session.pick("Thanks to Pemby, our studio cat", "谨此感谢工作室的小猫 Pemby"));
     credit->setAlignment(Qt::AlignCenter);
     credit->setFont(verdana(11.25, QFont::Bold));
     controls::setTextColour(*credit, Qt::blue);
@@ -97,9 +99,8 @@ FWel::FWel(Suite& suite)
       FCS(controls::addFocusSink(widget()))
 {
     // With no editor behind it, closing it would leave the user with nothing.
-    const ShellMenus& menus = suite.shellWindow().menus();
-    const bool anEditorIsOpen = menus.isOpen(Editor::picture) || menus.isOpen(Editor::icon);
-    setFixedClientSize(twips(7005, 6555), anEditorIsOpen ? Qt::WindowCloseButtonHint : Qt::WindowFlags());
+    const bool closable = suite.shellWindow().menus().anEditorIsOpen();
+    setFixedClientSize(twips(7005, 6555), closable ? Qt::WindowCloseButtonHint : Qt::WindowFlags());
     keepCentred(twips(300));
 
     widget()->setFont(verdana());
