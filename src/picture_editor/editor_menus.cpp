@@ -33,7 +33,7 @@ void FMain::addMenus()
     addEffectMenus(captions_, addPictureMenu, [this](const effects::Effect& effect) { runEffect(effect); });
 
     QMenu* textMenu = addPictureMenu("mnuText");
-    const auto addText = [] {};
+    const auto addText = [this] { dialogs_.addText(state_, PicX->textPreview()); };
     captions_.bind(textMenu->menuAction(), Text::textMenu);
     pictureCommands_ << captions_.bind(addItem(textMenu, "mnuTxt(0)", {}, addText), Text::textItems);
 

@@ -44,7 +44,7 @@ constexpr QSize largePicture(900, 800);
 
 FMain::FMain(shell::Suite& suite)
     : ChildWindow("FMain", {}), suite_(suite), session_(suite.session()), captions_(session_),
-      files_(state_, session_, this)
+      files_(state_, session_, this), dialogs_(session_)
 {
     setWindowIcon(platform::artworkIcon("shell/vistrelle"));
     setMinimumSize(smallestWindow);
@@ -203,11 +203,15 @@ void FMain::runEffect(const effects::Effect& effect)
         return;
     if (effect.dialog == effects::Dialog::None)
         state_.apply(effect);
+    else
+        dialogs_.run(state_, effect, dialogCaption(effect, session_), mapToGlobal(QPoint()));
 }
 
 void FMain::adjustSelection()
 {
-    if (!state_.hasSelection())
+    if (state_.hasSelection())
+        dialogs_.adjustSelection(state_);
+    else
         platform::messageBox(this, session_.lgT[Text::noSelection], QMessageBox::Information,
                              session_.lgT[Text::editorTitle]);
 }
