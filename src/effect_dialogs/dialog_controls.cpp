@@ -8,11 +8,41 @@
 #include "platform/fonts.h"
 
 #include <QCheckBox>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOption>
 
 namespace effect_dialogs {
+namespace {
 
 using controls::place;
+
+/// Fusion draws a scroll bar for the edge of a view: open on three sides, and with a thumb so long that it
+/// could hardly move on a short bar.
+class SliderStyle : public QProxyStyle {
+public:
+    explicit SliderStyle(QObject* owner) : QProxyStyle("Fusion") { setParent(owner); }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        constexpr int shortestThumb = 10;
+        return metric == PM_ScrollBarSliderMin ? shortestThumb
+                                               : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        const bool focused = option->state.testFlag(State_HasFocus);
+        painter->setPen(option->palette.color(focused ? QPalette::Highlight : QPalette::Mid));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    }
+};
+
+} // namespace
 
 ParameterSlider::ParameterSlider(const effects::Slider& parameter, const QRect& area,
                                  const QRect& readoutArea, QWidget* parent)
@@ -21,6 +51,7 @@ ParameterSlider::ParameterSlider(const effects::Slider& parameter, const QRect& 
 {
     setObjectName(parameter.name.text());
     setGeometry(area);
+    setStyle(new SliderStyle(this));
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
     setTracking(false);

@@ -37,8 +37,8 @@ struct EffectDialogs::Windows {
     }
 };
 
-EffectDialogs::EffectDialogs(const shell::Session& session)
-    : session_(session), windows_(std::make_unique<Windows>())
+EffectDialogs::EffectDialogs(const shell::Session& session, QObject* parent)
+    : QObject(parent), session_(session), windows_(std::make_unique<Windows>())
 {
 }
 

@@ -1,6 +1,7 @@
 // The picture editor's way to every dialog that asks for an effect's values.
 #pragma once
 
+#include <QObject>
 #include <QPoint>
 #include <QString>
 
@@ -24,10 +25,12 @@ class TextPreview;
 ///
 /// Every call is modal. What a dialog does to picture, selection and history, and the progress of its
 /// previews, reach the editor through the signals of the edit state.
-class EffectDialogs {
+class EffectDialogs : public QObject {
+    Q_OBJECT
+
 public:
-    explicit EffectDialogs(const shell::Session& session);
-    ~EffectDialogs();
+    explicit EffectDialogs(const shell::Session& session, QObject* parent = nullptr);
+    ~EffectDialogs() override;
 
     /// Runs the dialog that the effect's row names, under the caption of its menu. The echo dialog has a
     /// caption of its own, and the mixing dialog places itself by the editor window's position.

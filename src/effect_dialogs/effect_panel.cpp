@@ -126,7 +126,7 @@ void EffectPanel::addGradient(const Swatches& swatches, const shell::Session& se
     Swatch* first = addSwatch(name("Ficolor"), swatches.initial().front(), name("ColLabel1"),
                               session.pick("First Color", "颜色1"), rows);
     const QRect strip = rows.atRight(twips(1125, 195));
-    constexpr QSize stripCaption(50, 16);
+    constexpr QSize stripCaption(53, 16);
     addCaption(frame_, name("Label18"), rows.at(strip.left() - stripCaption.width(), stripCaption),
                session.pick("Gradient", "例图"))
         ->setAlignment(Qt::AlignCenter);

@@ -40,11 +40,18 @@ constexpr QPoint viewportCorner(300, 26);
 /// A picture that exceeds both sides draws a warning.
 constexpr QSize largePicture(900, 800);
 
+/// They belong to the suite, so that what was chosen in them outlasts the editor window.
+effect_dialogs::EffectDialogs& dialogsOf(shell::Suite& suite)
+{
+    auto* dialogs = suite.findChild<effect_dialogs::EffectDialogs*>();
+    return dialogs ? *dialogs : *new effect_dialogs::EffectDialogs(suite.session(), &suite);
+}
+
 } // namespace
 
 FMain::FMain(shell::Suite& suite)
     : ChildWindow("FMain", {}), suite_(suite), session_(suite.session()), captions_(session_),
-      files_(state_, session_, this), dialogs_(session_)
+      files_(state_, session_, this), dialogs_(dialogsOf(suite))
 {
     setWindowIcon(platform::artworkIcon("shell/vistrelle"));
     setMinimumSize(smallestWindow);

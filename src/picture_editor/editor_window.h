@@ -67,7 +67,7 @@ private:
     effects::EditState state_;
     Captions captions_;
     FileCommands files_;
-    effect_dialogs::EffectDialogs dialogs_;
+    effect_dialogs::EffectDialogs& dialogs_;
 
     /// That of the captions. The preferences may change the session's without recaptioning the editor.
     shell::Language shownLanguage_ = shell::Language::unchosen;

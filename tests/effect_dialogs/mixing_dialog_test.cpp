@@ -1,0 +1,95 @@
+// The mixing dialog's lists, its thumbnail and the frame around that.
+
+#include "controls/file_lists.h"
+#include "effect_dialogs/bevel.h"
+#include "effect_dialogs/dialog_test.h"
+#include "platform/folders.h"
+
+#include <QDir>
+#include <QPainter>
+
+namespace {
+
+using namespace support;
+using controls::FileList;
+using controls::FolderList;
+
+using Mixing = DialogTest;
+
+TEST_F(Mixing, PreviewsOnlyTheSelectedFileAndAppliesTheLastPreview)
+{
+    QImage red(200, 100, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(homePath("a.BMP"), "bmp"));
+    writeFile(homePath("b.jpg"), "not a picture");
+    writeFile(homePath("c.txt"), "not listed");
+
+    work("mnuMix(8)", "FPicture", [&](QWidget& dialog) {
+        find<FolderList>(dialog, "Dir1").setPath(homePath());
+        EXPECT_EQ(texts(dialog, {"Label1(0)"}), "Pixel: 200 X 100");
+        EXPECT_EQ(find(dialog, "Image1").size(), QSize(99, 49));
+        slider(dialog, "HScroll1(0)").setNumber(10);
+        click(dialog, "Option1(1)");
+        click(dialog, "Command3");
+
+        auto& files = find<FileList>(dialog, "File1");
+        EXPECT_EQ(files.count(), 2);
+        files.setCurrentRow(1);
+        EXPECT_FALSE(find(dialog, "Command3").isEnabled());
+        click(dialog, "Command1");
+    });
+    EXPECT_EQ(state.picture().pixel(150, 60), red.pixel(0, 0));
+    EXPECT_EQ(state.picture().pixel(5, 5), original.pixel(5, 5));
+}
+
+TEST_F(Mixing, PatternsOpenInTheirFolderUnlessItIsMissing)
+{
+    speak(shell::Language::lgc);
+    work("mnuMix(9)", "FPicture", [&](QWidget& dialog) {
+        auto& files = find<FileList>(dialog, "File1");
+        EXPECT_EQ(files.count(), 12);
+        EXPECT_EQ(texts(dialog, {"Label1(0)"}), "大小: 064 X 064");
+        for (int row = 0; row < files.count(); ++row) {
+            files.setCurrentRow(row);
+            EXPECT_TRUE(find(dialog, "Command3").isEnabled()) << qPrintable(files.selectedFile());
+        }
+        find<FolderList>(dialog, "Dir1").setPath(homePath());
+        EXPECT_FALSE(find(dialog, "Command3").isEnabled());
+    });
+
+    ASSERT_TRUE(QDir(platform::programFile("Patterns")).removeRecursively());
+    work("mnuMix(9)", "FPicture", [](QWidget& dialog) {
+        EXPECT_EQ(find<FolderList>(dialog, "Dir1").path(), QDir::homePath());
+        EXPECT_FALSE(find(dialog, "Command3").isEnabled());
+    });
+}
+
+TEST(ThreeDimensionalFrame, ShadesItsRingsByStyle)
+{
+    using enum effect_dialogs::Bevel;
+    using enum effect_dialogs::Band;
+    const QColor back(30, 100, 250);
+    const QHash<QRgb, char> letters{
+        {qRgb(94, 164, 255), 'L'}, {qRgb(0, 36, 186), 'D'}, {back.rgb(), 'b'}, {qRgb(0, 0, 0), '.'}};
+    const struct {
+        effect_dialogs::Bevel style;
+        effect_dialogs::Band band;
+        int distance;
+        const char* diagonal;
+    } cases[] = {
+        {Ridge, Open, 2, "L.D...L.D"},    {Groove, Open, 2, "D.L...D.L"}, {Raised, Filled, 2, "LLL...DDD"},
+        {Sunken, Filled, 1, ".DD...LL."}, {Flat, Open, 2, "b.b...b.b"},   {Ridge, Open, 0, "..D...L.."},
+    };
+    for (const auto& row : cases) {
+        QImage surface(9, 9, QImage::Format_RGB32);
+        surface.fill(Qt::black);
+        QPainter painter(&surface);
+        Draw3DFrame(painter, back, {3, 3, 2, 2}, row.distance, row.style, row.band);
+        std::string diagonal;
+        for (int i = 0; i < surface.width(); ++i)
+            diagonal += letters.value(surface.pixel(i, i), '?');
+        EXPECT_EQ(diagonal, row.diagonal);
+    }
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+// The text dialog: its live preview, what it prints and what it remembers.
+
+#include "effect_dialogs/dialog_test.h"
+#include "effect_dialogs/text_preview.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLineEdit>
+
+namespace {
+
+using namespace support;
+
+class AddText : public DialogTest {
+protected:
+    AddText()
+    {
+        pictureBox.setPalette(QColor(original.pixel(0, 0)));
+        pictureBox.resize(original.size());
+    }
+
+    void write(const Steps& steps)
+    {
+        expectDialog("FText", steps);
+        dialogs.addText(state, preview);
+    }
+
+    QWidget pictureBox;
+    effect_dialogs::TextPreview preview{&pictureBox};
+};
+
+TEST_F(AddText, ApplyPrintsExactlyWhatThePreviewShowed)
+{
+    const struct {
+        const char* text;
+        int points;
+        QStringList clicks;
+    } cases[] = {
+        {"Sea & <b>sky</b>", 14, {"Toolbar2(1)"}},
+        {"你好，世界", 30, {"Check1", "keyBold", "Toolbar2(9)"}},
+        {"Wide fjord", 90, {"keyItalic", "keyUnderline", "Toolbar2(5)"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.text);
+        QImage shown;
+        write([&](QWidget& dialog) {
+            find<QLineEdit>(dialog, "Text1").setText(row.text);
+            slider(dialog, "HScroll1").setNumber(row.points);
+            for (const QString& button : row.clicks)
+                click(dialog, button);
+            shown = pictureBox.grab().toImage();
+            EXPECT_EQ(state.picture(), original);
+            click(dialog, "Command2");
+        });
+        EXPECT_NE(state.picture(), original);
+        EXPECT_EQ(state.picture(), shown);
+        EXPECT_EQ(pictureBox.grab().toImage(), original);
+        ASSERT_EQ(state.UndoDepth(), 1);
+        state.UndoLastEffect();
+    }
+}
+
+TEST_F(AddText, PlacesTextAndShadowAndRefusesAPlaceOutOfRange)
+{
+    write([&](QWidget& dialog) {
+        click(dialog, "Toolbar2(9)");
+        EXPECT_EQ(preview.text().geometry().bottomRight(), original.rect().bottomRight());
+        click(dialog, "Command1(0)");
+        const QPoint place(0, original.height() - preview.text().height());
+        slider(dialog, "HScroll3(0)").setNumber(-20);
+        EXPECT_EQ(preview.shadow().pos(), place + QPoint(-20, 2));
+
+        slider(dialog, "HScroll1").setNumber(250);
+        click(dialog, "Command1(2)");
+        EXPECT_EQ(preview.text().pos(), place);
+    });
+}
+
+TEST_F(AddText, CancelKeepsTheStyleButNotTheTextOrTheOffsets)
+{
+    write([&](QWidget& dialog) {
+        auto& fonts = find<QComboBox>(dialog, "Combo1");
+        EXPECT_EQ(fonts.count(), QFontDatabase::families().size());
+        const int before = preview.text().width();
+        fonts.setCurrentIndex(fonts.findText("DejaVu Sans"));
+        EXPECT_GT(preview.text().width(), before);
+
+        QTest::keyClicks(&find(dialog, "Text1"), "Sea");
+        EXPECT_EQ(texts(dialog, {"Text1"}), "Sea");
+        click(dialog, "Check1");
+        slider(dialog, "HScroll1").setNumber(8);
+        slider(dialog, "HScroll3(1)").setNumber(9);
+        EXPECT_EQ(cutOffCaptions(dialog), QStringList());
+    });
+    speak(shell::Language::lgc);
+    write([&](QWidget& dialog) {
+        EXPECT_EQ(texts(dialog, {"Text1", "Label1", "Label9(1)"}), "请在这里输入文字 008 02");
+        EXPECT_FALSE(preview.shadow().isHidden());
+        EXPECT_NEAR(preview.text().geometry().center().x(), original.rect().center().x(), 1);
+        EXPECT_EQ(cutOffCaptions(dialog), QStringList());
+    });
+    EXPECT_EQ(state.picture(), original);
+    EXPECT_EQ(state.UndoDepth(), 0);
+}
+
+} // namespace
