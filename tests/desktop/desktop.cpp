@@ -29,12 +29,18 @@ void require(const std::function<bool()>& condition, const QString& what)
         throw std::runtime_error("Waited in vain for " + what.toStdString());
 }
 
+/// What xwininfo tells of the window. Given none, it would seize the mouse and wait for a click.
+QString describe(const QString& window, const QString& aspect)
+{
+    return window.isEmpty() ? QString() : ask("xwininfo", {aspect, "-id", window});
+}
+
 QRect areaOf(const QString& window)
 {
     static const QRegularExpression fields(
         R"(Absolute upper-left X:\s+(-?\d+).*?Y:\s+(-?\d+).*Width:\s+(\d+)\s+Height:\s+(\d+))",
         QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch found = fields.match(ask("xwininfo", {"-id", window}));
+    const QRegularExpressionMatch found = fields.match(describe(window, "-stats"));
     const auto field = [&](int index) { return found.captured(index).toInt(); };
     return {field(1), field(2), field(3), field(4)};
 }
@@ -118,7 +124,7 @@ QStringList Desktop::windows(const QString& title) const
     const QRegularExpression line("(0x[0-9a-f]+) \"(?:" + title + ")\": ");
     QStringList found;
     for (const auto& match : line.globalMatch(ask("xwininfo", {"-root", "-tree"}))) {
-        if (ask("xwininfo", {"-id", match.captured(1)}).contains("IsViewable"))
+        if (describe(match.captured(1), "-stats").contains("IsViewable"))
             found << QString::number(match.captured(1).toULong(nullptr, 16));
     }
     return found;
@@ -127,9 +133,7 @@ QStringList Desktop::windows(const QString& title) const
 QRect Desktop::awaitWindow(const QString& title) const
 {
     QRect area;
-    require(
-        [&] { return !windows(title).isEmpty() && !(area = areaOf(windows(title).value(0, "0"))).isEmpty(); },
-        "the window " + title);
+    require([&] { return !(area = areaOf(windows(title).value(0))).isEmpty(); }, "the window " + title);
     return area;
 }
 
@@ -162,8 +166,7 @@ void Desktop::awaitGone(const QString& title) const
 std::optional<QPoint> Desktop::trayIcon() const
 {
     static const QRegularExpression icon(R"re((0x[0-9a-f]+) "[^"]*": \("Kelvatro")re");
-    const QRegularExpressionMatch found =
-        icon.match(ask("xwininfo", {"-tree", "-id", windows("panel").value(0, "0")}));
+    const QRegularExpressionMatch found = icon.match(describe(windows("panel").value(0), "-tree"));
     const QRect area = found.hasMatch() ? areaOf(found.captured(1)) : QRect();
     return area.width() > 1 ? std::optional(area.center()) : std::nullopt;
 }
