@@ -31,7 +31,8 @@ QList<Control*> usable(const QWidget& window)
 QWidgetList shownWindows()
 {
     QWidgetList windows = QApplication::topLevelWidgets();
-    windows.removeIf([](const QWidget* window) { return !window->isVisible() || window->windowType() == Qt::ToolTip; });
+    windows.removeIf(
+        [](const QWidget* window) { return !window->isVisible() || window->windowType() == Qt::ToolTip; });
     std::ranges::sort(windows, {}, &QObject::objectName);
     return windows;
 }
@@ -55,7 +56,8 @@ void RandomUser::step()
 QPoint RandomUser::pointIn(const QWidget& control)
 {
     const QRect area = control.visibleRegion().boundingRect();
-    return control.mapTo(control.window(), area.topLeft() + QPoint{below(area.width()), below(area.height())});
+    return control.mapTo(control.window(),
+                         area.topLeft() + QPoint{below(area.width()), below(area.height())});
 }
 
 void RandomUser::workPopup(QWidget& popup)
@@ -95,13 +97,15 @@ void RandomUser::workFileDialog(QFileDialog& dialog)
     const QStringList endings{".bmp", ".ico", ".cur", ".ani", ""};
     const bool saving = dialog.acceptMode() == QFileDialog::AcceptSave;
     dialog.selectNameFilter(anyOf(dialog.nameFilters()));
-    find<QLineEdit>(dialog, "fileNameEdit").setText(saving ? homePath("saved" + anyOf(endings)) : anyOf(files_));
+    find<QLineEdit>(dialog, "fileNameEdit")
+        .setText(saving ? homePath("saved" + anyOf(endings)) : anyOf(files_));
     static_cast<QDialog&>(dialog).accept();
 }
 
 void RandomUser::workWindow(QWidget& window)
 {
-    window.activateWindow();
+    if (!window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        window.activateWindow();
     const auto menuBars = usable<QMenuBar>(window);
     const auto children = usable<QMdiSubWindow>(window);
     const auto buttons = usable<QAbstractButton>(window);
@@ -124,7 +128,8 @@ void RandomUser::workWindow(QWidget& window)
 void RandomUser::chooseFrom(const QWidget& menu)
 {
     QList<QAction*> items = menu.actions();
-    items.removeIf([](const QAction* item) { return item->isSeparator() || !item->isEnabled() || !item->isVisible(); });
+    items.removeIf(
+        [](const QAction* item) { return item->isSeparator() || !item->isEnabled() || !item->isVisible(); });
     if (items.isEmpty())
         return;
 
@@ -157,7 +162,8 @@ void RandomUser::workControl(QWidget& control)
 void RandomUser::drag(QWidget& control)
 {
     const QPointer<QWindow> window = control.window()->windowHandle();
-    const std::array path{pointIn(control), pointIn(control), pointIn(oneIn(4) ? *control.window() : control)};
+    const std::array path{pointIn(control), pointIn(control),
+                          pointIn(oneIn(4) ? *control.window() : control)};
     const auto reachable = [&](QPoint point) { return window && QRect({}, window->size()).contains(point); };
 
     QTest::mousePress(window, Qt::LeftButton, {}, path.front());
@@ -171,9 +177,9 @@ void RandomUser::drag(QWidget& control)
 
 void RandomUser::pressKey(QWidget& control)
 {
-    static constexpr std::array keys{Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Delete,
-                                     Qt::Key_Down,   Qt::Key_A,      Qt::Key_C,     Qt::Key_V,   Qt::Key_X,
-                                     Qt::Key_Z,      Qt::Key_7};
+    static constexpr std::array keys{Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_Tab,
+                                     Qt::Key_Delete, Qt::Key_Down,   Qt::Key_A,     Qt::Key_C,
+                                     Qt::Key_V,      Qt::Key_X,      Qt::Key_Z,     Qt::Key_7};
     const Qt::KeyboardModifiers modifiers = oneIn(3) ? Qt::ControlModifier : Qt::NoModifier;
     const Qt::Key key = anyOf(keys);
     if (control.focusPolicy() != Qt::NoFocus)

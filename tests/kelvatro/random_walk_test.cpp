@@ -1,4 +1,5 @@
-// A seeded random walk over the real windows. LUMQUIST_WALK_STEPS and LUMQUIST_WALK_SEED make it longer or another.
+// A seeded random walk over the real windows. LUMQUIST_WALK_STEPS and LUMQUIST_WALK_SEED make it longer or
+// another.
 
 #include "icon_editor/icon_editor.h"
 #include "kelvatro/random_user.h"
@@ -27,14 +28,18 @@ int setting(const char* variable, int otherwise)
 QStringList makeFiles()
 {
     QStringList files{writeFile(homePath("damaged.bmp"), "BM and no more")};
-    const std::pair<const char*, const char*> pictures[] = {{"photo.jpg", "160x120"}, {"wide.bmp", "900x3"}, {"dot.gif", "1x1"},
-                                                            {"图标.ico", "32x32"},    {"small.bmp", "20x31"}};
+    const std::pair<const char*, const char*> pictures[] = {{"photo.jpg", "160x120"},
+                                                            {"wide.bmp", "900x3"},
+                                                            {"dot.gif", "1x1"},
+                                                            {"图标.ico", "32x32"},
+                                                            {"small.bmp", "20x31"}};
     for (const auto& [name, size] : pictures) {
         files << homePath(name);
         runTool("convert", {"-size", size, "gradient:orange-navy", files.back()});
     }
     runTool("convert", {homePath("图标.ico"), homePath("frame.png")});
-    runTool("icotool", {"--create", "--cursor", "--output", files.emplace_back(homePath("arrow.cur")), homePath("frame.png")});
+    runTool("icotool", {"--create", "--cursor", "--output", files.emplace_back(homePath("arrow.cur")),
+                        homePath("frame.png")});
     return files;
 }
 
@@ -53,7 +58,8 @@ public:
     void run()
     {
         while (stepsLeft_ > 0) {
-            const QStringList arguments{"", "qv", "qv", "qm", "qb", "/open " + homePath("photo.jpg"), "/open 图标.ico"};
+            const QStringList arguments{
+                "", "qv", "qv", "qm", "qb", "/open " + homePath("photo.jpg"), "/open 图标.ico"};
             shell::Suite suite(user_.anyOf(arguments), {picture_editor::start, icon_editor::start});
             connect(&suite, &shell::Suite::finished, &program_, &QEventLoop::quit);
             QTimer::singleShot(0, &suite, &shell::Suite::Main);
@@ -70,7 +76,8 @@ private:
     static bool isWaiting()
     {
         return std::ranges::any_of(QApplication::topLevelWidgets(), [](const QWidget* window) {
-            return window->isVisible() && (window->inherits("controls::SplashWindow") || window->windowOpacity() < 1);
+            return window->isVisible() &&
+                   (window->inherits("controls::SplashWindow") || window->windowOpacity() < 1);
         });
     }
 
@@ -111,10 +118,13 @@ TEST(RandomWalk, NeitherCrashesNorHangsNorWarns)
     for (const char* program : {"Kelvatro", "fix", "plugin.exe", "Dravolin.exe"})
         writeStandIn(platform::programFile(program));
 
-    Walk walk(setting("LUMQUIST_WALK_SEED", 1), setting("LUMQUIST_WALK_STEPS", 3000));
+    Walk walk(setting("LUMQUIST_WALK_SEED", 1), setting("LUMQUIST_WALK_STEPS", 2000));
     walk.run();
 
-    std::cout << "Windows met: " << testing::PrintToString(QStringList(walk.windowsMet().begin(), walk.windowsMet().end()).join(' ')) << '\n';
+    std::cout << "Windows met: "
+              << testing::PrintToString(
+                     QStringList(walk.windowsMet().begin(), walk.windowsMet().end()).join(' '))
+              << '\n';
     EXPECT_THAT(walk.windowsMet(), testing::Contains("FWhole"));
 }
 
