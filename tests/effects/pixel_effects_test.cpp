@@ -188,6 +188,15 @@ TEST(RandomEffects, FogIsEvenAlongEachRow)
         EXPECT_THAT(rowOf(result, y), Each(qRed(result.pixel(0, y))));
 }
 
+TEST(RandomEffects, DrawDownEachColumnInTurn)
+{
+    const auto diffused = [](QSize size) {
+        return after("mnuFilter(12)", filled(size, greyPixel(100)), {},
+                     Edges{0, 0, size.width(), size.height()});
+    };
+    EXPECT_EQ(columnOf(diffused({3, 8}), 1), columnOf(diffused({1, 16}).copy(0, 8, 1, 8), 0));
+}
+
 TEST(RandomEffects, ContinueOneSequenceThatIsTheSameInEveryRun)
 {
     const QImage picture = filled({20, 20}, white);

@@ -49,7 +49,8 @@ void mapChannels(Edit& edit, Edges area, const Formula& formula)
     mapPixels(edit, area, [formula](WholeChannels c) { return perChannel(formula, c); });
 }
 
-/// Random numbers for a pass: so many of its own for each pixel of the area that lies in the picture.
+/// Random numbers for a pass: so many of its own for each pixel of the area that lies in the picture,
+/// dealt out column by column.
 class PixelDraws {
 public:
     PixelDraws(Edit& edit, Edges area, unsigned perPixel)
@@ -60,7 +61,7 @@ public:
 
     float operator()(int x, int y, unsigned which = 0) const
     {
-        return draws_[(unsigned(y - area_.top) * area_.width() + (x - area_.left)) * perPixel_ + which];
+        return draws_[(unsigned(x - area_.left) * area_.height() + (y - area_.top)) * perPixel_ + which];
     }
 
     Rgb<float> three(int x, int y) const { return {(*this)(x, y, 0), (*this)(x, y, 1), (*this)(x, y, 2)}; }

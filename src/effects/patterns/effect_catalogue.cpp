@@ -48,6 +48,15 @@ Effect flip(ControlName item, void (*procedure)(Edit&))
     return row({.item = item, .opening = Opening::Silent}, procedure);
 }
 
+// The six panels have the same controls, numbered on from the first panel's.
+Effect waveLines(ControlName item, int EffectType, const char* caption,
+                 decltype(AddHorizontalWaveLines)& procedure, int nth, Swing swing)
+{
+    return opening(Opening::ProgressOnly,
+                   panel(item, EffectType, caption, procedure, lineAlpha(8 + nth), lineWaves(nth),
+                         lineSwing(16 + nth), lineColour(8 + nth), waveGap(nth), swing));
+}
+
 Effect fade(ControlName item, const std::vector<EdgeFade>& fades)
 {
     return row({.item = item}, fadeEdges, fades);
@@ -100,6 +109,7 @@ std::vector<Effect> allRows()
         direct({"mnuBW", 0}, ApplyBlackAndWhite, 200),
         direct({"mnuBW", 1}, ApplyBlackAndWhite, 150),
         direct({"mnuBW", 2}, ApplyBlackAndWhite, 100),
+        // This item takes a snapshot and then hands over to mnuCol(13), which takes another.
         row({.item = {"mnuBW", 3}, .undoSteps = 2}, ApplyGreyscale, selection),
         direct({"mnuSoft", 0}, ApplyColorStyle, ColourStyle::SoftRed),
         direct({"mnuSoft", 1}, ApplyColorStyle, ColourStyle::SoftGreen),
@@ -147,25 +157,16 @@ std::vector<Effect> allRows()
               lineAlpha(6), lineColour(6)),
         panel({"mnuEff", 12}, 19, "Add crossed lines", AddCrossedLines, patternGap(15), lineAlpha(7),
               lineColour(7)),
-        opening(Opening::ProgressOnly,
-                panel({"mnuEff", 13}, 20, "Add horizontal wave lines", AddHorizontalWaveLines, lineAlpha(8),
-                      lineWaves(0), lineSwing(16), lineColour(8), waveGap(0), Swing::Plain)),
-        opening(Opening::ProgressOnly,
-                panel({"mnuEff", 14}, 21, "Add vertical wave lines", AddVerticalWaveLines, lineAlpha(9),
-                      lineWaves(1), lineSwing(17), lineColour(9), waveGap(1), Swing::Plain)),
-        opening(Opening::ProgressOnly, panel({"mnuEff", 15}, 22, "Add abs horizontal wave lines",
-                                             AddHorizontalWaveLines, lineAlpha(10), lineWaves(2),
-                                             lineSwing(18), lineColour(10), waveGap(2), Swing::Absolute)),
-        opening(Opening::ProgressOnly,
-                panel({"mnuEff", 16}, 23, "Add abs vertical wave lines", AddVerticalWaveLines, lineAlpha(11),
-                      lineWaves(3), lineSwing(19), lineColour(11), waveGap(3), Swing::Absolute)),
-        opening(Opening::ProgressOnly,
-                panel({"mnuEff", 17}, 24, "Abs hor. wave lines reversed", AddHorizontalWaveLines,
-                      lineAlpha(12), lineWaves(4), lineSwing(20), lineColour(12), waveGap(4),
-                      Swing::AbsoluteReversed)),
-        opening(Opening::ProgressOnly, panel({"mnuEff", 18}, 25, "Abs vert. wave lines reversed",
-                                             AddVerticalWaveLines, lineAlpha(13), lineWaves(5), lineSwing(21),
-                                             lineColour(13), waveGap(5), Swing::AbsoluteReversed)),
+        waveLines({"mnuEff", 13}, 20, "Add horizontal wave lines", AddHorizontalWaveLines, 0, Swing::Plain),
+        waveLines({"mnuEff", 14}, 21, "Add vertical wave lines", AddVerticalWaveLines, 1, Swing::Plain),
+        waveLines({"mnuEff", 15}, 22, "Add abs horizontal wave lines", AddHorizontalWaveLines, 2,
+                  Swing::Absolute),
+        waveLines({"mnuEff", 16}, 23, "Add abs vertical wave lines", AddVerticalWaveLines, 3,
+                  Swing::Absolute),
+        waveLines({"mnuEff", 17}, 24, "Abs hor. wave lines reversed", AddHorizontalWaveLines, 4,
+                  Swing::AbsoluteReversed),
+        waveLines({"mnuEff", 18}, 25, "Abs vert. wave lines reversed", AddVerticalWaveLines, 5,
+                  Swing::AbsoluteReversed),
 
         panel({"mnuBorder", 0}, 26, "Solid border", AddSolidBorder, borderWidth(0), alpha(0),
               borderColour(14), Fit::Covered),
