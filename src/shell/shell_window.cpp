@@ -123,7 +123,7 @@ void FWhole::closeEvent(QCloseEvent* event)
 void FWhole::showMenusOfActiveChild()
 {
     // Unlike the active child, the current one stays while a dialog or another program has the focus.
-    const auto* child = static_cast<ChildWindow*>(area_->currentSubWindow());
+    const auto* child = qobject_cast<ChildWindow*>(area_->currentSubWindow());
     const bool hasOwnMenus = child && !child->isHidden() && !child->menus().isEmpty();
 
     QList<QAction*> wanted;
