@@ -3,6 +3,7 @@
 #include "controls/image.h"
 #include "controls/layout.h"
 #include "picture_editor/background.h"
+#include "picture_editor/design/design_mode.h"
 #include "picture_editor/effect_menus.h"
 #include "picture_editor/failure_reports.h"
 #include "picture_editor/opening_page.h"
@@ -89,6 +90,7 @@ void FMain::finishLoading()
 {
     if (!platform::preferenceFlag("Way"))
         files_.runGuide();
+    designMode_->finishLoading();
 }
 
 QAction& FMain::menuItem(const QString& name) const
@@ -132,6 +134,7 @@ void FMain::addControls()
 
     PicX = new Viewport(state_, client);
     SBar1 = new StatusBar(state_, session_, client);
+    designMode_ = new DesignMode(*this, suite_.shellWindow(), captions_, FCS);
 }
 
 void FMain::layOut()
@@ -143,6 +146,7 @@ void FMain::layOut()
     SideBg->setGeometry(sidebarWidth, topBarHeight, dividerWidth, bottom - topBarHeight);
     PicX->setGeometry(QRect(viewportCorner, QPoint(width - 1, bottom - 1)));
     SBar1->setGeometry(0, bottom, width, statusBarHeight);
+    designMode_->layOut(bottom);
 }
 
 void FMain::LoadLang1()

@@ -13,6 +13,7 @@ class Suite;
 
 namespace picture_editor {
 
+class DesignMode;
 class OpeningPage;
 class Sidebar;
 class StatusBar;
@@ -79,6 +80,7 @@ private:
     OpeningPage* openingPage_ = nullptr;
     Viewport* PicX = nullptr;
     StatusBar* SBar1 = nullptr;
+    DesignMode* designMode_ = nullptr;
     QWidget* FCS = nullptr;
 };
 

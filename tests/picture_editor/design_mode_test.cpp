@@ -1,0 +1,199 @@
+// The mode tabs, the invitation and the design panel.
+
+#include "controls/image.h"
+#include "controls/layout.h"
+#include "effects/patterns/effect_catalogue.h"
+#include "picture_editor/running_editor.h"
+#include "platform/settings.h"
+
+#include <QApplication>
+#include <QMenu>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace support;
+using controls::indexed;
+using testing::IsEmpty;
+
+constexpr int categories = 7;
+
+bool isShown(const RunningEditor& editor, const QString& name)
+{
+    return editor.control(name).isVisible();
+}
+
+/// The controls in sight whose whole name matches.
+QList<QWidget*> shown(const RunningEditor& editor, const QString& pattern)
+{
+    auto found = editor.control("FrDS").findChildren<QWidget*>(QRegularExpression('^' + pattern + '$'));
+    found.removeIf([](const QWidget* control) { return !control->isVisible(); });
+    return found;
+}
+
+/// Opens a picture, and turns to every page of every category as a user would.
+void forEachPage(RunningEditor& editor, const std::function<void()>& look)
+{
+    editor.open();
+    click(*editor.window, "IBd1");
+    for (int category = 0; category < categories; ++category) {
+        click(*editor.window, indexed("Command2", category));
+        for (;;) {
+            look();
+            const QList<QWidget*> next = shown(editor, R"(Command\d?[02468])");
+            if (next.isEmpty() || !next.front()->isEnabled())
+                break;
+            click(*editor.window, next.front()->objectName());
+        }
+        click(*editor.window, "CmdBack");
+    }
+}
+
+void expectChangeAndUndo(RunningEditor& editor, const std::function<void()>& command)
+{
+    command();
+    EXPECT_NE(editor.state().picture(), testPicture());
+    EXPECT_EQ(editor.state().UndoDepth(), 1);
+    editor.choose("Cancel1");
+    EXPECT_EQ(editor.state().picture(), testPicture());
+}
+
+TEST(DesignPanel, EveryTileDoesWhatTheMenuItemOfItsCaptionDoes)
+{
+    RunningEditor editor;
+    QHash<QString, const effects::Effect*> byCaption;
+    for (const effects::Effect& effect : effects::EffectCatalogue())
+        byCaption[editor.window->menuItem(effect.item.text()).text()] = &effect;
+
+    QSet<QString> captions;
+    const auto work = [&](const QWidget* label) {
+        const QString caption = label->property("text").toString();
+        SCOPED_TRACE(qPrintable(caption));
+        captions << caption;
+        const auto clickTile = [&] { click(*editor.window, label->objectName()); };
+        const effects::Effect* effect = byCaption.value(caption);
+        if (effect && effect->dialog == effects::Dialog::None) {
+            expectChangeAndUndo(editor, clickTile);
+        } else if (effect) {
+            editor.user.cancels();
+            clickTile();
+            EXPECT_TRUE(editor.user.isDone());
+        } else {
+            clickTile();
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                EXPECT_EQ(menu->title(), caption);
+                menu->close();
+            }
+        }
+    };
+    forEachPage(editor, [&] {
+        std::ranges::for_each(shown(editor, R"(LabT1\([1-9]\d?\))"), work);
+        std::ranges::for_each(shown(editor, "Leffect.*"), work);
+        for (const QWidget* close : shown(editor, "CmdCloseTol.*"))
+            click(*editor.window, close->objectName());
+    });
+    EXPECT_EQ(captions.size(), 79 + 8);
+}
+
+TEST(DesignPanel, EveryTileHasASampleOfItsOwnAndRoomForItsCaption)
+{
+    for (const char* language : {"EN", "SC"}) {
+        RunningEditor editor(language);
+        QList<QImage> samples;
+        forEachPage(editor, [&] {
+            for (QWidget* tile : shown(editor, R"(SelectTool\((3|14)\))"))
+                click(*editor.window, tile->objectName());
+            EXPECT_THAT(cutOffCaptions(editor.control("FrDS")), IsEmpty());
+            for (const QWidget* close : shown(editor, "CmdCloseTol.*"))
+                click(*editor.window, close->objectName());
+        });
+        for (int tile = 0; tile <= 79; ++tile) {
+            const QImage sample =
+                find<controls::Image>(*editor.window, indexed("ImgT1", tile)).picture().toImage();
+            EXPECT_FALSE(sample.isNull() || samples.contains(sample)) << "tile " << tile;
+            samples << sample;
+        }
+    }
+}
+
+TEST(DesignPanel, SamplesLeaveTheEditorsRandomNumbersAlone)
+{
+    RunningEditor browsed;
+    forEachPage(browsed, [] {});
+    browsed.choose("mnuFilter(17)");
+    effects::RandomSequence untouched;
+    EXPECT_EQ(browsed.state().picture(),
+              effects::findEffect(u"mnuFilter(17)")->appliedTo(testPicture(), {}, untouched));
+}
+
+TEST(DesignPanel, NeedsAPictureToOpenACategoryAndToRunATile)
+{
+    RunningEditor editor;
+    click(*editor.window, "IBd1");
+    editor.user.cancels();
+    click(*editor.window, "Command2(5)");
+    EXPECT_FALSE(isShown(editor, "CmdBack"));
+
+    editor.user.choosesFile(pictureFile("sea.bmp"));
+    click(*editor.window, "Command2(5)");
+    EXPECT_TRUE(isShown(editor, "ToolFunc(6)"));
+    EXPECT_FALSE(isShown(editor, "Command2(5)"));
+    EXPECT_EQ(editor.text("ToolName"), "Color");
+
+    editor.state().setPicture({});
+    click(*editor.window, "SelectTool(73)");
+    EXPECT_FALSE(QApplication::activePopupWidget());
+}
+
+TEST(DesignPanel, KeepsItsPageAndPopOutWhenItIsLeft)
+{
+    RunningEditor editor;
+    editor.open();
+    for (const char* step : {"IBd1", "Command2(0)", "ImgT1(0)", "Command4", "SelectTool(14)", "CmdBack",
+                             "Command2(1)", "CmdBack", "Command2(0)", "IBg1"})
+        click(*editor.window, step);
+    EXPECT_FALSE(isShown(editor, "FrDS"));
+    EXPECT_EQ(editor.state().UndoDepth(), 0);
+
+    click(*editor.window, "IBd1");
+    EXPECT_TRUE(isShown(editor, "Tol1(1)") && isShown(editor, "ToolF(1)"));
+    EXPECT_FALSE(isShown(editor, "Tol1(0)") || isShown(editor, "ToolFunc(1)"));
+    click(*editor.window, "CmdCloseTol(1)");
+    click(*editor.window, "Command5");
+    EXPECT_TRUE(isShown(editor, "Tol1(0)"));
+
+    editor.choose("mnuSelLang(1)");
+    EXPECT_EQ(editor.text("ToolName"), "一般滤镜");
+}
+
+TEST(Invitation, GoesWithAClickOrWithTimeAndLeadsIntoDesignMode)
+{
+    using Ending = void (*)(RunningEditor&);
+    const std::pair<Ending, bool> endings[] = {
+        {[](RunningEditor& editor) { click(*editor.window, "Image5"); }, false},
+        {[](RunningEditor& editor) { click(*editor.window, "Label9"); }, true},
+        {[](RunningEditor& editor) { click(*editor.window, "Label11"); }, true},
+        {[](RunningEditor& editor) {
+             find<QTimer>(*editor.window, "Timer4").setInterval(0);
+             editor.window->finishLoading();
+         },
+         false},
+        {[](RunningEditor& editor) {
+             platform::savePreferenceFlag("DesignModel", true);
+             editor.window->finishLoading();
+         },
+         true},
+    };
+    platform::savePreferenceFlag("Way", true);
+    for (const auto& [end, entersDesignMode] : endings) {
+        RunningEditor editor;
+        EXPECT_TRUE(isShown(editor, "Shape2"));
+        end(editor);
+        EXPECT_TRUE(eventually([&] { return !isShown(editor, "Shape2"); }));
+        for (const char* part : {"FrDS", "IBd3", "ToolXY", "ToolRedo", "ToolZoom"})
+            EXPECT_EQ(isShown(editor, part), entersDesignMode) << part;
+    }
+}
+
+} // namespace
