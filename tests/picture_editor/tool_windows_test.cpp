@@ -130,7 +130,7 @@ TEST(Magnifier, TakesTypedDigitsWithinItsRange)
     const DesigningEditor editor;
     auto& box = find<QLineEdit>(*editor.window, "txtZoom");
     box.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(box.window()));
+    ASSERT_TRUE(eventually([&] { return editor.control("picZoom").hasFocus(); }));
 
     const std::pair<const char*, int> cases[] = {{"350", 350}, {"\b", 25},     {"5000", 1000}, {"24", 25},
                                                  {"0", 25},    {"1x2%5", 125}, {"01509", 150}};

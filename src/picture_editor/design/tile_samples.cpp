@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace picture_editor {
@@ -22,21 +23,17 @@ constexpr int gapBetweenSamples = 4;
 
 struct SampleValue {
     Quantity quantity;
-    int value;
-    bool isLength = false;
+    double value; ///< As the slider's readout would show it.
+    /// 1 for a length and -1 for a frequency, which are to look the same on a dense screen.
+    int powerOfPixels = 0;
 };
 
 /// The dialogs' first values suit a photo, and some change nothing. These show well on a picture of stamp
 /// size.
 constexpr SampleValue sampleValues[] = {
-    {Quantity::Red, 45},
-    {Quantity::Blue, -35},
-    {Quantity::Brightness, 45},
-    {Quantity::Contrast, 30},
-    {Quantity::Width, 8, true},
-    {Quantity::Distance, 12, true},
-    {Quantity::Amplitude, 5, true},
-    {Quantity::Transparency, 6},
+    {Quantity::Red, 45},         {Quantity::Blue, -35},     {Quantity::Brightness, 45},
+    {Quantity::Contrast, 30},    {Quantity::Width, 8, 1},   {Quantity::Distance, 12, 1},
+    {Quantity::Amplitude, 5, 1}, {Quantity::Waves, 10, -1}, {Quantity::Transparency, 0.6},
 };
 
 QImage cutSample(QSize size)
@@ -55,7 +52,9 @@ effects::Values valuesFor(const Effect& effect, qreal pixelRatio)
     for (size_t index = 0; const effects::Slider& slider : effect.sliders) {
         const auto* chosen = std::ranges::find(sampleValues, slider.quantity, &SampleValue::quantity);
         if (chosen != std::end(sampleValues)) {
-            const int value = chosen->isLength ? qRound(chosen->value * pixelRatio) : chosen->value;
+            const int stepsPerUnit = slider.readout.unit == effects::Readout::Unit::Tenths ? 10 : 1;
+            const int value =
+                qRound(chosen->value * stepsPerUnit * std::pow(pixelRatio, chosen->powerOfPixels));
             values.sliders[index] = std::clamp(value, slider.minimum, slider.maximum);
         }
         ++index;

@@ -22,15 +22,14 @@ struct Span {
     int destination;
 };
 
-Span magnifySpan(int pointer, int view, float zoom)
+Span magnifySpan(int pointer, int view, double zoom)
 {
-    Span span{.start = pointer - int(view / 2.0 / zoom), .source = int(float(view) / zoom), .destination = 0};
-    span.destination = int(zoom * float(span.source));
-    if (span.destination < view) {
-        ++span.source;
-        span.destination = int(std::lrint(float(span.destination) + zoom));
-    }
-    return span;
+    const int start = pointer - int(view / 2.0 / zoom);
+    const int cells = int(view / zoom);
+    const int covered = int(zoom * cells);
+    if (covered < view)
+        return {start, cells + 1, int(std::lrint(covered + zoom))};
+    return {start, cells, covered};
 }
 
 QBrush CreateCheckerBrush(QRgb even, QRgb odd)
