@@ -107,17 +107,18 @@ void DesignPanel::addCategory(const CategoryEntry& category, int row)
     connect(button, &Command::clicked, this, [this, &category, frame] { ToolShow(category, frame); });
 }
 
+// The access key is left to the menu of the same name, which would otherwise stop answering to it.
 QString DesignPanel::captionOf(const CategoryEntry& category) const
 {
     const shell::Session& session = captions_.session();
-    return session.pick(session.lgT[category.englishCaption], category.chineseCaption);
+    return session.pick(session.lgT[category.englishCaption], category.chineseCaption).remove('&');
 }
 
 void DesignPanel::showCategoryName()
 {
     if (!lastOpened_)
         return;
-    ToolName->setText(captionOf(*lastOpened_).remove('&'));
+    ToolName->setText(captionOf(*lastOpened_));
     ToolName2->setText(ToolName->text());
 }
 

@@ -101,8 +101,8 @@ QPixmap effectSample(const QAction& item, int count, QSize size, qreal pixelRati
 
     QPainter painter(&strip);
     for (int cell = 0; cell < count; ++cell) {
-        // The middle one of each equal share of the choice.
-        const Effect& effect = *choice.at((2 * cell + 1) * choice.size() / (2 * count));
+        // Spread evenly from the first of the choice to its last.
+        const Effect& effect = *choice.at(cell * (choice.size() - 1) / std::max(count - 1, 1));
         // A sequence of its own leaves the editor's random numbers to the user's pictures.
         effects::RandomSequence random;
         painter.drawImage(cell * pitch, 0, effect.appliedTo(sample, valuesFor(effect, pixelRatio), random));
