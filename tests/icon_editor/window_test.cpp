@@ -1,0 +1,200 @@
+// The icon editor's window inside a real shell.
+
+#include "icon_editor/drawings.h"
+#include "icon_editor/files/pixel_box.h"
+#include "icon_editor/icon_editor.h"
+#include "icon_editor/model/icon_document.h"
+#include "platform/folders.h"
+#include "platform/settings.h"
+#include "shell/shell_window.h"
+#include "shell/suite.h"
+#include "support/widgets.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace icon_editor;
+using namespace support;
+
+struct IconWindow : testing::Test {
+    void open(const QString& language = "EN")
+    {
+        platform::savePreference("Lang", language);
+        platform::savePreferenceFlag("IcoLink", true);
+        suite.session().readSettings();
+        suite.StartIconMode();
+        form = &awaitWindow("Form1");
+    }
+
+    void openOn(const QString& picture)
+    {
+        open();
+        icon().replace(drawn(picture), {});
+    }
+
+    IconDocument& icon() { return *suite.findChild<IconDocument*>(); }
+    QString shown() { return written(find<PixelBox>(*form, "picReal").picture()); }
+    bool enabled(const QString& name) { return find(*form, name).isEnabled(); }
+
+    void clickAt(const QString& name, QPoint point, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(&find(*form, name), button, {}, point);
+    }
+
+    void drag(QPoint from, QPoint to)
+    {
+        QWidget* view = &find(*form, "picContainer");
+        QTest::mousePress(view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(view, to);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    }
+
+    shell::Suite suite{"qm", {.picture = {}, .icon = start}, {}};
+    QWidget* form = nullptr;
+    User user;
+};
+
+TEST_F(IconWindow, OpensBehindItsSplashInEitherLanguageAndKeepsItsHistory)
+{
+    for (const auto& [language, caption] : {std::pair("EN", "Effects"), std::pair("SC", "效果")}) {
+        open(language);
+        EXPECT_EQ(form->size(), QSize(612, 513));
+        EXPECT_EQ(find<QLabel>(*form, "Label7").text(), caption);
+        EXPECT_EQ(cutOffCaptions(*form), QStringList());
+        EXPECT_EQ(enabled("keyUndo"), language == QString("SC"));
+        EXPECT_TRUE(eventually([] { return !shownWindow("FGLLogo"); }));
+        choose(*form, "mnuExit");
+        awaitWindow("FWel");
+    }
+}
+
+TEST_F(IconWindow, EffectsMoveThePixelsAndClosingThenAsks)
+{
+    open();
+    const std::pair<const char*, QPoint> cases[] = {
+        {"mnuRotateLeft", {1, 31}}, {"mnuRotateRight", {30, 0}}, {"mnuHorz", {31, 1}}, {"mnuVert", {0, 30}}};
+    for (const auto& [item, place] : cases) {
+        icon().replace(drawn(". K"), {});
+        choose(*form, item);
+        EXPECT_EQ(icon().canvas(), withPiece(emptyCanvas(), drawn("K"), place)) << item;
+        EXPECT_TRUE(icon().isModified());
+    }
+
+    user.answers().answers(QMessageBox::Cancel).answers(QMessageBox::Yes).cancels();
+    choose(*form, "mnuChgPix");
+    EXPECT_FALSE(form->close());
+    EXPECT_FALSE(form->close());
+    user.answers(QMessageBox::No);
+    EXPECT_TRUE(form->close());
+}
+
+TEST_F(IconWindow, TheClipboardCommandsFollowTheSelection)
+{
+    openOn("KRY");
+    click(*form, "cmdRegion");
+    EXPECT_FALSE(enabled("keyCut"));
+    drag({15, 5}, {25, 6});
+    click(*form, "keyCopy");
+    EXPECT_EQ(written(QApplication::clipboard()->image()), "RY");
+    EXPECT_FALSE(icon().isModified());
+
+    drag({5, 5}, {6, 6});
+    clickAt("picMove", {5, 5}, Qt::RightButton);
+    awaitWindow("mnuPopUp").close();
+    choose(*form, "mnuPopDelete");
+    EXPECT_EQ(shown(), ".RY");
+    EXPECT_EQ(written(QApplication::clipboard()->image()), "RY");
+
+    QImage foreign = drawn("KK").convertToFormat(QImage::Format_ARGB32);
+    foreign.setPixel(1, 0, 0);
+    QApplication::clipboard()->setImage(foreign);
+    click(*form, "keyPaste");
+    EXPECT_FALSE(enabled("keyCut") || enabled("keyCopy") || enabled("keyDel"));
+    EXPECT_TRUE(enabled("keyCS"));
+    drag({5, 5}, {5, 5});
+    EXPECT_EQ(shown(), "KRY");
+
+    choose(*form, "MnuEditOpts(8)");
+    EXPECT_FALSE(enabled("keyPaste"));
+}
+
+TEST_F(IconWindow, ColoursComeFromThePalettesAndTheDialog)
+{
+    openOn("KKK");
+    clickAt("picBasic", {136, 100}, Qt::RightButton);
+    clickAt("picContainer", {5, 5}, Qt::RightButton);
+    EXPECT_EQ(icon().canvas().pixel(0, 0), qRgb(18, 201, 55));
+
+    click(*form, "cmdErase");
+    user.choosesColour(QColor(transparentColour));
+    click(*form, "PicMseColor");
+    clickAt("picContainer", {15, 5});
+    EXPECT_EQ(icon().canvas().pixel(1, 0), qRgb(196, 196, 196));
+
+    clickAt("pic16Color", {28, 28});
+    drag({25, 5}, {26, 15});
+    drag({25, 15}, {27, 15});
+    EXPECT_EQ(find<QLabel>(*form, "lblRGB").text(), "R 0 G 0 B 255   -   16711680");
+    EXPECT_EQ(find<QLabel>(*form, "lblMsePos").text(), "Mouse (X,Y) is 3,2");
+
+    user.answers().answers();
+    choose(*form, "mnuChgPix");
+    click(*form, "picBasic");
+    EXPECT_EQ(user.messages().back().text, "Click on pixel in Expanded View");
+}
+
+TEST_F(IconWindow, TheTextDialogRemembersItsTextUntilItsCloseBoxIsUsed)
+{
+    openOn(".");
+    click(*form, "cmdText");
+    const auto use = [this](const QString& opensWith, const QString& button) {
+        user.works("Form4", [=](QWidget& dialog) {
+            EXPECT_EQ(find<QLineEdit>(dialog, "Text1").text(), opensWith);
+            find<QLineEdit>(dialog, "Text1").setText("Hi");
+            button.isEmpty() ? void(dialog.close()) : click(dialog, button);
+        });
+        clickAt("picContainer", {55, 55});
+    };
+    use("Text", "cmdCancel");
+    use("Hi", {});
+    EXPECT_EQ(shown(), "");
+    use("Text", "cmdOK");
+    EXPECT_TRUE(shown().contains('R'));
+}
+
+TEST_F(IconWindow, AnyMouseButtonPopsUpTheMenuButtons)
+{
+    open();
+    for (const auto& [button, menu] :
+         {std::pair("B1", "ms1"), {"b2", "nmuEffects"}, {"PluginCMD", "mnuPT"}}) {
+        for (const Qt::MouseButton mouse : {Qt::LeftButton, Qt::RightButton}) {
+            clickAt(button, {9, 9}, mouse);
+            awaitWindow(menu).close();
+        }
+    }
+}
+
+TEST_F(IconWindow, OpensAtOnceWithoutItsSplashPictureAndStartsTheOutsideTools)
+{
+    QFile::remove(platform::programFile("GLlogo.skin"));
+    user.answers();
+    open();
+    EXPECT_EQ(user.messages().back().text, "Cannot find the Logo File!");
+    EXPECT_TRUE(eventually([] { return !shownWindow("FGLLogo"); }));
+
+    const QString tools = platform::programFile("plugin.exe");
+    writeStandIn(tools);
+    click(*form, "keyPlugin");
+    EXPECT_TRUE(eventually([&] { return startsOf(tools).join("").endsWith("|qk"); }));
+}
+
+} // namespace
