@@ -14,9 +14,11 @@ namespace {
 constexpr QColor frameColour(128, 150, 176);
 
 // On a dense screen the mouse stands between logical pixels, and rounding would name the neighbour.
+// Qt has already rounded the position in the widget; only that in the window still has its fraction.
 QPoint pixelUnder(const QMouseEvent& event)
 {
-    return {qFloor(event.position().x()), qFloor(event.position().y())};
+    const QPointF fraction = event.scenePosition() - event.scenePosition().toPoint();
+    return event.position().toPoint() + QPoint(qFloor(fraction.x()), qFloor(fraction.y()));
 }
 
 } // namespace

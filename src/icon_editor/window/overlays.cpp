@@ -52,15 +52,15 @@ MarchingFrame::MarchingFrame(QWidget* parent) : QWidget(parent)
 
 void MarchingFrame::paintEvent(QPaintEvent*)
 {
-    // Dashes as short as Qt's own would be lost among the grid lines.
-    QPen pen(Qt::white, 1, Qt::SolidLine, Qt::FlatCap);
-    pen.setDashPattern(style_ == Qt::DotLine ? QList<qreal>{3, 3} : QList<qreal>{9, 3, 3, 3});
+    // A thinner line would be lost among the grid lines.
+    QPen pen(Qt::white, 2, Qt::SolidLine, Qt::FlatCap);
+    pen.setDashPattern(style_ == Qt::DotLine ? QList<qreal>{2, 2} : QList<qreal>{5, 2, 2, 2});
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setCompositionMode(QPainter::CompositionMode_Difference);
     painter.setPen(pen);
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.drawRect(rect().adjusted(1, 1, -1, -1));
 }
 
 } // namespace icon_editor

@@ -93,7 +93,8 @@ QToolButton* makeButton(const Button& row, const QWidget& window, QWidget& view)
 QFrame* makeSeparator()
 {
     auto* line = new QFrame;
-    line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    line->setFrameStyle(QFrame::VLine | QFrame::Plain);
+    line->setForegroundRole(QPalette::Mid);
     line->setFixedSize(7, barHeight - 8);
     return line;
 }
