@@ -115,7 +115,8 @@ TEST(DialogChoices, OutliveTheEditorWindow)
     });
     editor.choose("mnuDef(0)");
 
-    delete editor.window;
+    editor.window->unload();
+    ASSERT_TRUE(eventually([&] { return editor.window.isNull(); }));
     editor.window = new picture_editor::FMain(editor.suite);
     editor.open();
     editor.user.works("FEcho", [](QWidget& dialog) {
