@@ -107,9 +107,9 @@ SProject::SProject(const shell::Session& session, QWidget* editor)
     cutToShape(skin);
 }
 
-void SProject::mousePressEvent(QMouseEvent*)
+void SProject::mousePressEvent(QMouseEvent* event)
 {
-    platform::DragForm(*this);
+    platform::DragForm(*this, *event);
 }
 
 void SProject::addTitle()

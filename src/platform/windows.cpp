@@ -13,8 +13,8 @@ namespace {
 /// Moves a window with the mouse, and deletes itself when the button is released.
 class WindowDrag : public QObject {
 public:
-    explicit WindowDrag(QWidget& window)
-        : QObject(&window), window_(window), grip_(QCursor::pos() - window.pos())
+    WindowDrag(QWidget& window, const QMouseEvent& press)
+        : QObject(&window), window_(window), grip_(press.globalPosition().toPoint() - window.pos())
     {
         qApp->installEventFilter(this);
     }
@@ -57,13 +57,13 @@ void centreOnScreen(QWidget& window)
     window.move(frame.topLeft());
 }
 
-void DragForm(QWidget& window)
+void DragForm(QWidget& window, const QMouseEvent& press)
 {
     // Only Wayland needs the compositor's help; on X11 asking for it swallows the button's release.
     if (QGuiApplication::platformName().startsWith("wayland"))
         window.windowHandle()->startSystemMove();
     else
-        new WindowDrag(window);
+        new WindowDrag(window, press);
 }
 
 void applyColourKey(QWidget& window, const QImage& picture)

@@ -4,6 +4,7 @@
 #include <QColor>
 
 class QImage;
+class QMouseEvent;
 class QWidget;
 
 namespace platform {
@@ -18,8 +19,8 @@ QWidget* ownerWindow(QWidget* widget);
 /// Centres the window on the screen of its owner.
 void centreOnScreen(QWidget& window);
 
-/// Lets the window follow the mouse until the button is released. Call it from a mouse-press handler.
-void DragForm(QWidget& window);
+/// Lets the window follow the mouse from this press until the button is released.
+void DragForm(QWidget& window, const QMouseEvent& press);
 
 /// Cuts the window to those parts of its picture that are neither the key colour nor transparent.
 void applyColourKey(QWidget& window, const QImage& picture);

@@ -9,7 +9,7 @@
 #include "platform/twips.h"
 #include "platform/windows.h"
 
-#include <QEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -80,7 +80,7 @@ bool ToolWindow::event(QEvent* event)
 bool ToolWindow::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress)
-        platform::DragForm(*this);
+        platform::DragForm(*this, *static_cast<QMouseEvent*>(event));
     return false;
 }
 
