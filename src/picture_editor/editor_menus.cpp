@@ -2,6 +2,7 @@
 
 #include "controls/layout.h"
 #include "controls/menus.h"
+#include "effect_dialogs/effect_dialogs.h"
 #include "picture_editor/editor_window.h"
 #include "picture_editor/effect_menus.h"
 #include "picture_editor/help_menus.h"

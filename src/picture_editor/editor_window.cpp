@@ -6,6 +6,7 @@
 #include "picture_editor/design/design_mode.h"
 #include "picture_editor/effect_menus.h"
 #include "picture_editor/failure_reports.h"
+#include "picture_editor/lasting_parts.h"
 #include "picture_editor/opening_page.h"
 #include "picture_editor/sidebar.h"
 #include "picture_editor/status_bar.h"
@@ -41,18 +42,12 @@ constexpr QPoint viewportCorner(300, 26);
 /// A picture that exceeds both sides draws a warning.
 constexpr QSize largePicture(900, 800);
 
-/// They belong to the suite, so that what was chosen in them outlasts the editor window.
-effect_dialogs::EffectDialogs& dialogsOf(shell::Suite& suite)
-{
-    auto* dialogs = suite.findChild<effect_dialogs::EffectDialogs*>();
-    return dialogs ? *dialogs : *new effect_dialogs::EffectDialogs(suite.session(), &suite);
-}
-
 } // namespace
 
 FMain::FMain(shell::Suite& suite)
-    : ChildWindow("FMain", {}), suite_(suite), session_(suite.session()), captions_(session_),
-      files_(state_, session_, this), dialogs_(dialogsOf(suite))
+    : ChildWindow("FMain", {}), suite_(suite), session_(suite.session()),
+      state_(LastingParts::of(suite).random), captions_(session_), files_(state_, session_, this),
+      dialogs_(LastingParts::of(suite).dialogs)
 {
     setWindowIcon(platform::artworkIcon("shell/vistrelle"));
     setMinimumSize(smallestWindow);

@@ -1,11 +1,14 @@
 // The picture editor's window, which puts the editor's parts together.
 #pragma once
 
-#include "effect_dialogs/effect_dialogs.h"
 #include "effects/engine/edit_state.h"
 #include "picture_editor/captions.h"
 #include "picture_editor/file_commands.h"
 #include "shell/child_window.h"
+
+namespace effect_dialogs {
+class EffectDialogs;
+}
 
 namespace shell {
 class Suite;

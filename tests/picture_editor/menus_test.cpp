@@ -75,6 +75,22 @@ TEST(EffectMenus, DoNothingInTheEmptyEditor)
     EXPECT_EQ(editor.state().UndoDepth(), 0);
 }
 
+TEST(EffectMenus, TheRandomSequenceGoesOnInTheNextEditorWindow)
+{
+    RunningEditor editor;
+    editor.open();
+    editor.choose("mnuFilter(17)");
+    const QImage firstNoise = editor.state().picture();
+    editor.user.answers(QMessageBox::No);
+    editor.choose("mnuFiles(8)");
+    ASSERT_TRUE(eventually([&] { return !editor.window; }));
+
+    editor.window = new picture_editor::FMain(editor.suite);
+    editor.open();
+    editor.choose("mnuFilter(17)");
+    EXPECT_NE(editor.state().picture(), firstNoise);
+}
+
 TEST(StatusLine, FollowsAnEffectUnderTheHourglassAndTellsOfOneGivenUp)
 {
     RunningEditor editor;

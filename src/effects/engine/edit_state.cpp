@@ -9,6 +9,8 @@
 
 namespace effects {
 
+EditState::EditState(std::shared_ptr<RandomSequence> random) : random_(std::move(random)) {}
+
 void EditState::setPicture(QImage picture)
 {
     picture_ = std::move(picture);
@@ -104,7 +106,7 @@ Edit EditState::BeginEffect(const QImage& source, Opening opening)
         Q_EMIT phaseChanged(Phase::Painting);
 
     const ProgressReport report = [this](int percent) { Q_EMIT progressChanged(percent); };
-    Edit edit(source, random_, opening == Opening::Silent ? nullptr : report);
+    Edit edit(source, *random_, opening == Opening::Silent ? nullptr : report);
     if (opening == Opening::Reading)
         Q_EMIT phaseChanged(Phase::Adjusting);
     return edit;

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QRect>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,7 +32,8 @@ class EditState : public QObject {
 public:
     static constexpr int undoSlots = 5;
 
-    using QObject::QObject;
+    /// States that share a sequence go on where the last effect of any of them left it.
+    explicit EditState(std::shared_ptr<RandomSequence> random = std::make_shared<RandomSequence>());
 
     /// Null while no picture is open.
     const QImage& picture() const { return picture_; }
@@ -83,7 +85,7 @@ private:
     QImage picture_;
     std::optional<QRect> selection_;
     std::vector<QImage> history_;
-    RandomSequence random_;
+    std::shared_ptr<RandomSequence> random_;
 };
 
 } // namespace effects
