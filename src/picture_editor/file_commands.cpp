@@ -79,7 +79,8 @@ void FileCommands::saveToPictureFolder()
     // A folder that cannot be made shows up as the reason why the write fails.
     folder.mkpath(".");
     const bool isBitmap = fileName_.endsWith(".bmp", Qt::CaseInsensitive);
-    if (write(folder.path() + '/' + (isBitmap ? fileName_ : withBmpExtension(fileName_))))
+    const QString path = folder.path() + '/' + (isBitmap ? fileName_ : withBmpExtension(fileName_));
+    if (mayWriteOver(path) && write(path))
         messageBox(editor_, QString("已保存至“我的图片”(%1/)").arg(folder.path()), QMessageBox::Information,
                    "保存完毕");
 }
@@ -139,7 +140,7 @@ void FileCommands::load(const QString& path)
         return;
     }
 
-    fileName_ = QFileInfo(path).fileName();
+    belongTo(path);
     state_.setPicture(std::move(loaded.picture));
     state_.ClearSelection();
     state_.ClearUndoHistory();
@@ -155,9 +156,26 @@ bool FileCommands::write(const QString& path)
         reportFailedWrite(editor_, session_, path, written.reason);
         return false;
     }
-    fileName_ = QFileInfo(path).fileName();
+    belongTo(path);
     Q_EMIT named();
     return true;
+}
+
+/// Pictures from different folders often share a name, so only the picture's own file is replaced unasked.
+bool FileCommands::mayWriteOver(const QString& path) const
+{
+    const QFileInfo file(path);
+    if (!file.exists() || file == QFileInfo(ownFile_))
+        return true;
+    const QString question =
+        session_.pick("\"%1\" already exists.\n\nDo you want to replace it?", "“%1”已存在。\n\n要替换它吗？");
+    return platform::confirm(editor_, question.arg(path), QMessageBox::Warning, "Save");
+}
+
+void FileCommands::belongTo(const QString& path)
+{
+    ownFile_ = path;
+    fileName_ = QFileInfo(path).fileName();
 }
 
 void FileCommands::setHandOver(bool waiting)

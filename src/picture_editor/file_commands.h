@@ -54,12 +54,16 @@ private:
     std::optional<QString> pathToOpen();
     void load(const QString& path);
     bool write(const QString& path);
+    bool mayWriteOver(const QString& path) const;
+    void belongTo(const QString& path);
     void setHandOver(bool waiting);
     QMessageBox::StandardButton askToSave(shell::Text question, QMessageBox::Icon icon, const QString& title);
 
     effects::EditState& state_;
     const shell::Session& session_;
     QWidget* editor_;
+    /// The path that the picture was read from or last written to.
+    QString ownFile_;
     QString fileName_;
     bool handOverWaits_ = false;
 };

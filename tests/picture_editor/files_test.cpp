@@ -141,6 +141,24 @@ TEST(Save, ToThePictureFolderCreatesItAndConfirmsOnlyARealSave)
     EXPECT_THAT(editor.user.messages(), ElementsAre(Field(&Message::icon, QMessageBox::Critical)));
 }
 
+TEST(Save, ToThePictureFolderAsksBeforeItReplacesAnotherPicture)
+{
+    QDir::home().mkdir("Quell Pictures");
+    const QString file = writeFile(homePath("Quell Pictures/sea.bmp"), "earlier work");
+    RunningEditor editor;
+    editor.open();
+    editor.user.answers(QMessageBox::No);
+    editor.choose("mnuFiles(2)");
+    EXPECT_EQ(readFile(file), "earlier work");
+
+    editor.user.answers(QMessageBox::Yes).answers();
+    editor.choose("mnuFiles(2)");
+    editor.choose("mnuCol(9)");
+    editor.user.answers(); // The file is now the picture's own: a confirmation and no question.
+    editor.choose("mnuFiles(2)");
+    EXPECT_EQ(QImage(file), editor.state().picture());
+}
+
 TEST(Save, WhenItFailsOrIsCancelledThePictureStaysOpen)
 {
     RunningEditor editor;
