@@ -35,8 +35,16 @@ constexpr QRect openCategoryName(54, 48, 200, 32);
 constexpr QPoint nameShadow(twips(30), twips(30));
 constexpr QPoint frameCorner(9, twips(1320));
 constexpr int bottomMargin = 4;
-/// Narrow enough to leave the tiles in full view.
-constexpr int scrollBarWidth = 9;
+
+/// Narrow enough to leave the tiles in full view. A scroll area makes room by the hint, not by the width.
+class SlimScrollBar : public QScrollBar {
+public:
+    QSize sizeHint() const override
+    {
+        constexpr int slimWidth = 9;
+        return {slimWidth, QScrollBar::sizeHint().height()};
+    }
+};
 
 } // namespace
 
@@ -47,7 +55,7 @@ DesignPanel::DesignPanel(FMain& editor, const Captions& captions, QWidget* focus
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    verticalScrollBar()->setFixedWidth(scrollBarWidth);
+    setVerticalScrollBar(new SlimScrollBar);
     setWidgetResizable(true);
     setWidget(place<Image>(this, "Image4", {}, platform::artwork("design/panel")));
 
