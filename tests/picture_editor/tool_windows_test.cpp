@@ -82,9 +82,12 @@ TEST(ToolWindows, ComeAndGoWithTheirMenuTheShellAndTheEditor)
     chooseFromMenuOf("ToolZoom", "mnuHistory1");
     EXPECT_THAT(shownTools(), ElementsAre("ToolRedo", "ToolZoom"));
 
+    QWidget& magnifier = awaitWindow("ToolZoom");
+    magnifier.showMinimized(); // As a window manager does to the windows of a shell that it minimises.
     shell.showMinimized();
     EXPECT_THAT(shownTools(), IsEmpty());
     shell.showNormal();
+    EXPECT_FALSE(magnifier.isMinimized());
     EXPECT_THAT(shownTools(), ElementsAre("ToolRedo", "ToolXY", "ToolZoom"));
 
     click(*editor.window, "IBg1");
@@ -145,6 +148,10 @@ TEST(Magnifier, TakesTypedDigitsWithinItsRange)
     box.setFocus();
     QTest::keyClicks(&box, "7\r");
     EXPECT_EQ(box.selectedText(), "25");
+
+    editor.control("picZoom").setFocus();
+    QTest::mouseClick(&box, Qt::LeftButton);
+    EXPECT_TRUE(eventually([&] { return box.selectedText() == "25"; }));
 }
 
 TEST(Magnifier, KeepsItsSettingsInTheProgramsIniFile)

@@ -9,6 +9,8 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
+#include <QScreen>
+
 namespace picture_editor {
 
 using platform::twips;
@@ -23,12 +25,25 @@ ToolWindows::ToolWindows(effects::EditState& state, const Captions& captions, QW
     controls::place<SelectionReadout>(ToolXY, "Readout", twips(45, 450, 3975, 540), state, captions)
         ->setFont(platform::tahoma(9.75, QFont::Bold));
     addMenu(captions, editor);
+    keepOnScreen(editor->screen()->availableGeometry());
 }
 
+/// On a screen too low for the lowest window, all three move up in proportion.
+void ToolWindows::keepOnScreen(const QRect& desktop)
+{
+    const int room = desktop.height() - magnifier_->height();
+    const int needed = magnifier_->y() - desktop.top();
+    if (room >= needed || room <= 0)
+        return;
+    for (ToolWindow* window : all())
+        window->move(window->x(), desktop.top() + (window->y() - desktop.top()) * room / needed);
+}
+
+// The window manager minimises them along with the shell. Shown in that state, they would take it down again.
 void ToolWindows::ShowToolWindows()
 {
     for (ToolWindow* window : all())
-        window->show();
+        window->showNormal();
 }
 
 void ToolWindows::HideToolWindows()
@@ -42,7 +57,7 @@ void ToolWindows::addMenu(const Captions& captions, QWidget* editor)
     QMenu* menu = controls::makeMenu(editor, "mnuTool", "MnuTool");
     const auto addItemFor = [menu](const QString& name, ToolWindow* window) {
         return controls::addItem(menu, name, {}, [window] {
-            window->show();
+            window->showNormal();
             window->activateWindow();
         });
     };

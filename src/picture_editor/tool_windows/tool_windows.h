@@ -23,6 +23,7 @@ public:
     void HideToolWindows();
 
 private:
+    void keepOnScreen(const QRect& desktop);
     void addMenu(const Captions& captions, QWidget* editor);
     std::array<ToolWindow*, 3> all() const { return {ToolXY, ToolRedo, magnifier_}; }
 

@@ -41,6 +41,9 @@ void ZoomBox::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     if (event->reason() != Qt::PopupFocusReason)
         beginTyping();
+    // The click that brings the focus has yet to arrive, and will drop the selection.
+    if (event->reason() == Qt::MouseFocusReason)
+        QMetaObject::invokeMethod(this, &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
 void ZoomBox::focusOutEvent(QFocusEvent* event)
