@@ -88,6 +88,8 @@ private:
         if (--stepsLeft_ < 0 && !QApplication::activeModalWidget() && !QApplication::activePopupWidget())
             return program_.quit();
 
+        if (stepsLeft_ % 1000 == 0)
+            std::cout << stepsLeft_ << " steps to go" << std::endl;
         noteWindows();
         if (user_.oneIn(300))
             QApplication::clipboard()->setImage(QImage(homePath(user_.oneIn(2) ? "photo.jpg" : "small.bmp")));
