@@ -27,6 +27,7 @@ struct EffectDialogs::Windows {
     std::optional<FEcho> echo;
     std::optional<FPicture> mixing;
     std::optional<FText> text;
+    /// The selection panel has no caption of its own: it takes the last one given, and this before any.
     QString parameterCaption = "颜色";
 
     ParameterDialog& parameters(const shell::Session& session)

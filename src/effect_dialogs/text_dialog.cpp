@@ -149,7 +149,8 @@ void FText::addFontControls(QWidget* frame)
         translations_.add(Text::textColor + index,
                           addCaption(frame, indexed("Lab3", index), twips(135, top, 1185, 240)));
         auto* swatch = place<Swatch>(frame, indexed("Label3", index), twips(1350, top, 240, 240), colour);
-        follow(swatch, &Swatch::changed);
+        // The swatch has asked for its colour by then, and typing goes on whether or not one was chosen.
+        follow(swatch, &Swatch::clicked);
         return swatch;
     };
     textColour_ = addColour(0, qRgb(0, 0, 255));
@@ -181,14 +182,9 @@ void FText::addShadowControls(QWidget* frame)
     connect(hasShadow_, &QCheckBox::toggled, offsets, &QWidget::setVisible);
     follow(hasShadow_, &QCheckBox::toggled);
 
-    for (const Axis axis : {across, down}) {
-        const int top = 270 + 315 * axis;
-        translations_.add(Text::textX + axis,
-                          addCaption(offsets, indexed("Label10", axis), twips(90, top, 960, 240)));
-        shadowOffset_[axis] = new ParameterSlider(shadowOffset(axis), twips(1080, top + 30, 870, 195),
-                                                  twips(1980, top, 465, 240), offsets);
-        follow(shadowOffset_[axis], &QScrollBar::valueChanged);
-    }
+    shadowOffset_ =
+        addSliderPair(offsets, shadowOffset, "Label10",
+                      {twips(90, 270, 960, 240), twips(1080, 300, 870, 195), twips(1980, 270, 465, 240)});
 }
 
 void FText::addPositionControls(QWidget* frame)
@@ -201,14 +197,9 @@ void FText::addPositionControls(QWidget* frame)
         connect(button, &QPushButton::clicked, this, [this, alignment] { align(across, alignment); });
     }
 
-    for (const Axis axis : {across, down}) {
-        const int top = 765 + 315 * axis;
-        translations_.add(Text::textX + axis,
-                          addCaption(frame, indexed("Label7", axis), twips(135, top, 690, 240)));
-        position_[axis] = new ParameterSlider(textPosition(axis), twips(855, top + 30, 1860, 195),
-                                              twips(2745, top, 510, 240), frame);
-        follow(position_[axis], &QScrollBar::valueChanged);
-    }
+    position_ =
+        addSliderPair(frame, textPosition, "Label7",
+                      {twips(135, 765, 690, 240), twips(855, 795, 1860, 195), twips(2745, 765, 510, 240)});
 }
 
 void FText::addAnchorButtons(QWidget* frame)
@@ -233,9 +224,24 @@ void FText::addAnchorButtons(QWidget* frame)
     }
 }
 
+FText::SliderPair FText::addSliderPair(QWidget* frame, effects::Slider (*parameter)(int axis),
+                                       const char* captionArray, const SliderRow& upper)
+{
+    const auto addRow = [&](Axis axis) {
+        const QPoint drop(0, twips(315) * axis);
+        translations_.add(Text::textX + axis,
+                          addCaption(frame, indexed(captionArray, axis), upper.caption.translated(drop)));
+        auto* slider = new ParameterSlider(parameter(axis), upper.bar.translated(drop),
+                                           upper.readout.translated(drop), frame);
+        follow(slider, &QScrollBar::valueChanged);
+        return slider;
+    };
+    return {addRow(across), addRow(down)};
+}
+
 void FText::align(Axis axis, int alignment)
 {
-    const QSize room = picture_ - preview_->text().size();
+    const QSize room = picture_ - preview_->text().line().size();
     position_[axis]->setNumber(
         int(std::lrint((axis == across ? room.width() : room.height()) * alignment / 2.0)));
 }
@@ -253,13 +259,11 @@ void FText::showPreview()
     };
 
     TextLabel& text = preview_->text();
-    text.setText(Text1->text(), font, textColour_->colour());
-    text.move(point(position_));
+    text.setText(Text1->text(), font, textColour_->colour(), point(position_));
     text.show();
 
     TextLabel& shadow = preview_->shadow();
-    shadow.setText(Text1->text(), font, shadowColour_->colour());
-    shadow.move(text.pos() + point(shadowOffset_));
+    shadow.setText(Text1->text(), font, shadowColour_->colour(), point(position_) + point(shadowOffset_));
     shadow.setVisible(hasShadow_->isChecked());
 }
 

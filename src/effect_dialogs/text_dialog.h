@@ -33,12 +33,19 @@ private:
     enum Axis { across, down };
     /// Where the text goes along an axis, in halves of the room that it leaves.
     enum Alignment { start, middle, end };
+    struct SliderRow {
+        QRect caption;
+        QRect bar;
+        QRect readout;
+    };
 
     void addFontControls(QWidget* frame);
     void addStyleButtons(QWidget* frame);
     void addShadowControls(QWidget* frame);
     void addPositionControls(QWidget* frame);
     void addAnchorButtons(QWidget* frame);
+    SliderPair addSliderPair(QWidget* frame, effects::Slider (*parameter)(int axis), const char* captionArray,
+                             const SliderRow& upper);
 
     /// The preview follows this signal, after which typing goes on in the text box.
     template <class Control, class Signal>

@@ -14,12 +14,15 @@ TextLabel::TextLabel(const QString& name, QWidget* parent) : QWidget(parent)
     hide();
 }
 
-void TextLabel::setText(const QString& caption, const QFont& font, const QColor& colour)
+void TextLabel::setText(const QString& caption, const QFont& font, const QColor& colour, QPoint position)
 {
     caption_ = caption;
     font_ = font;
     colour_ = colour;
-    resize(QFontMetrics(font_).size(Qt::TextSingleLine, caption_));
+
+    const QFontMetrics metrics(font_);
+    setContentsMargins(QMargins() + metrics.height());
+    setGeometry(QRect(position, metrics.size(Qt::TextSingleLine, caption_)) + contentsMargins());
     update();
 }
 
@@ -43,7 +46,7 @@ QImage TextLabel::letters(const QRect& part) const
     painter.translate(-part.topLeft());
     painter.setFont(font_);
     painter.setPen(colour_);
-    painter.drawText(rect(), Qt::TextSingleLine | Qt::TextDontClip, caption_);
+    painter.drawText(contentsRect(), Qt::TextSingleLine | Qt::TextDontClip, caption_);
     return layer;
 }
 

@@ -5,12 +5,15 @@
 
 namespace effect_dialogs {
 
-/// One line of text on a transparent ground, as large as its caption.
+/// One line of text on a transparent ground.
 class TextLabel : public QWidget {
 public:
     TextLabel(const QString& name, QWidget* parent);
 
-    void setText(const QString& caption, const QFont& font, const QColor& colour);
+    void setText(const QString& caption, const QFont& font, const QColor& colour, QPoint position);
+
+    /// The line's place and size. The widget is larger, since slanted letters and accents reach beyond that.
+    QRect line() const { return geometry() - contentsMargins(); }
 
     /// Puts into the picture the very pixels that the label shows over it.
     void print(QImage& picture) const;

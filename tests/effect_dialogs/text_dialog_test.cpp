@@ -60,19 +60,48 @@ TEST_F(AddText, ApplyPrintsExactlyWhatThePreviewShowed)
     }
 }
 
+TEST_F(AddText, ASlantedFirstLetterKeepsItsTail)
+{
+    QRect line;
+    write([&](QWidget& dialog) {
+        find<QLineEdit>(dialog, "Text1").setText("jump");
+        slider(dialog, "HScroll1").setNumber(72);
+        click(dialog, "keyItalic");
+        click(dialog, "Toolbar2(5)");
+        line = preview.text().line();
+        click(dialog, "Command2");
+    });
+    const QRect beforeTheLine(0, 0, line.left(), original.height());
+    EXPECT_NE(state.picture().copy(beforeTheLine), original.copy(beforeTheLine));
+}
+
+TEST_F(AddText, TypingGoesOnAfterAColourIsChosenOrNot)
+{
+    write([&](QWidget& dialog) {
+        find<QLineEdit>(dialog, "Text1").setText("█");
+        user.choosesColour(Qt::red).cancels();
+        for (const char* swatch : {"Label3(0)", "Label3(1)"}) {
+            find(dialog, swatch).setFocus();
+            click(dialog, swatch);
+            EXPECT_EQ(dialog.focusWidget(), &find(dialog, "Text1")) << swatch;
+        }
+        EXPECT_EQ(pictureBox.grab().toImage().pixelColor(preview.text().line().center()), Qt::red);
+    });
+}
+
 TEST_F(AddText, PlacesTextAndShadowAndRefusesAPlaceOutOfRange)
 {
     write([&](QWidget& dialog) {
         click(dialog, "Toolbar2(9)");
-        EXPECT_EQ(preview.text().geometry().bottomRight(), original.rect().bottomRight());
+        EXPECT_EQ(preview.text().line().bottomRight(), original.rect().bottomRight());
         click(dialog, "Command1(0)");
-        const QPoint place(0, original.height() - preview.text().height());
+        const QPoint place(0, original.height() - preview.text().line().height());
         slider(dialog, "HScroll3(0)").setNumber(-20);
-        EXPECT_EQ(preview.shadow().pos(), place + QPoint(-20, 2));
+        EXPECT_EQ(preview.shadow().line().topLeft(), place + QPoint(-20, 2));
 
         slider(dialog, "HScroll1").setNumber(250);
         click(dialog, "Command1(2)");
-        EXPECT_EQ(preview.text().pos(), place);
+        EXPECT_EQ(preview.text().line().topLeft(), place);
     });
 }
 
@@ -81,9 +110,9 @@ TEST_F(AddText, CancelKeepsTheStyleButNotTheTextOrTheOffsets)
     write([&](QWidget& dialog) {
         auto& fonts = find<QComboBox>(dialog, "Combo1");
         EXPECT_EQ(fonts.count(), QFontDatabase::families().size());
-        const int before = preview.text().width();
+        const int before = preview.text().line().width();
         fonts.setCurrentIndex(fonts.findText("DejaVu Sans"));
-        EXPECT_GT(preview.text().width(), before);
+        EXPECT_GT(preview.text().line().width(), before);
 
         QTest::keyClicks(&find(dialog, "Text1"), "Sea");
         EXPECT_EQ(texts(dialog, {"Text1"}), "Sea");
@@ -96,7 +125,7 @@ TEST_F(AddText, CancelKeepsTheStyleButNotTheTextOrTheOffsets)
     write([&](QWidget& dialog) {
         EXPECT_EQ(texts(dialog, {"Text1", "Label1", "Label9(1)"}), "请在这里输入文字 008 02");
         EXPECT_FALSE(preview.shadow().isHidden());
-        EXPECT_NEAR(preview.text().geometry().center().x(), original.rect().center().x(), 1);
+        EXPECT_NEAR(preview.text().line().center().x(), original.rect().center().x(), 1);
         EXPECT_EQ(cutOffCaptions(dialog), QStringList());
     });
     EXPECT_EQ(state.picture(), original);
