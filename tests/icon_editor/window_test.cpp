@@ -1,9 +1,9 @@
 // The icon editor's window inside a real shell.
 
 #include "icon_editor/drawings.h"
-#include "icon_editor/files/pixel_box.h"
 #include "icon_editor/icon_editor.h"
 #include "icon_editor/model/icon_document.h"
+#include "icon_editor/widgets/pixel_box.h"
 #include "platform/folders.h"
 #include "platform/settings.h"
 #include "shell/shell_window.h"

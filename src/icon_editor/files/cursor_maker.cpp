@@ -9,15 +9,15 @@
 #include "formats/icon_reader.h"
 #include "icon_editor/files/dialog_memory.h"
 #include "icon_editor/files/file_error.h"
-#include "icon_editor/files/pixel_box.h"
 #include "icon_editor/model/canvas.h"
+#include "icon_editor/widgets/pixel_box.h"
+#include "icon_editor/widgets/push_button.h"
 #include "platform/artwork.h"
 #include "platform/message_box.h"
 #include "shell/session.h"
 
 #include <QDir>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -54,15 +54,6 @@ QString note()
            "color will show in the created .ani file." +
            QString(blanksThatEndTheLine, ' ') +
            "When you are through viewing the animated cursor, CLICK HERE to stop it.";
-}
-
-template <class Command>
-QPushButton* addButton(QDialog* window, const QString& name, const QRect& area, const QString& caption,
-                       Command command)
-{
-    auto* button = place<QPushButton>(window, name, area, caption);
-    QObject::connect(button, &QPushButton::clicked, window, command);
-    return button;
 }
 
 } // namespace
@@ -105,7 +96,7 @@ void frmAni::addBrowser()
 
 void frmAni::addFrameList()
 {
-    addButton(this, "cmdAdd", {338, 94, 72, 26}, "->", [this] { addFrame(); });
+    addButton(this, "cmdAdd", {338, 94, 72, 26}, "->", &frmAni::addFrame);
     addButton(this, "cmdDelete", {338, 128, 72, 26}, "Delete",
               [this] { qDeleteAll(lstFiles->selectedItems()); });
 
@@ -129,11 +120,10 @@ void frmAni::addCommands()
                            platform::artwork("icon_files/animated_cursor"));
     place<Label>(panel, "Label3", {96, 6, 414, 68}, note())->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    addButton(this, "cmdCreate", {302, 336, 150, 26}, "Create ANI && Test", [this] {
-        createAndTest();
-    })->setDefault(true);
-    addButton(this, "cmdCancel", {460, 336, 80, 26}, "Cancel", [this] { reject(); });
-    addButton(this, "cmdExit", {548, 336, 80, 26}, "Exit", [this] { reject(); });
+    addButton(this, "cmdCreate", {302, 336, 150, 26}, "Create ANI && Test", &frmAni::createAndTest)
+        ->setDefault(true);
+    addButton(this, "cmdCancel", {460, 336, 80, 26}, "Cancel", &QDialog::reject);
+    addButton(this, "cmdExit", {548, 336, 80, 26}, "Exit", &QDialog::reject);
 }
 
 void frmAni::addFrame()

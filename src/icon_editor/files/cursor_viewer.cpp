@@ -6,10 +6,9 @@
 #include "controls/label.h"
 #include "controls/layout.h"
 #include "icon_editor/files/dialog_memory.h"
+#include "icon_editor/widgets/push_button.h"
 #include "platform/artwork.h"
 #include "shell/session.h"
-
-#include <QPushButton>
 
 namespace icon_editor {
 
@@ -26,14 +25,12 @@ ViewAni::ViewAni(const shell::Session& session, QWidget* parent)
             "注意：在“打开”对话框中请点击“打开”按钮（不要双击文件）"))
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    auto* open = place<QPushButton>(this, "cmdOpen", {82, 86, 158, 26},
-                                    session.pick("Open .ani file", "打开一个 .ani 文件"));
-    connect(open, &QPushButton::clicked, this, [this] {
-        if (const auto choice = chooseFile(this, FileDialog::viewAni))
-            startTest(choice->path);
-    });
-    connect(place<QPushButton>(this, "cmdExit", {248, 86, 80, 26}, "Exit"), &QPushButton::clicked, this,
-            &QDialog::reject);
+    addButton(this, "cmdOpen", {82, 86, 158, 26}, session.pick("Open .ani file", "打开一个 .ani 文件"),
+              [this] {
+                  if (const auto choice = chooseFile(this, FileDialog::viewAni))
+                      startTest(choice->path);
+              });
+    addButton(this, "cmdExit", {248, 86, 80, 26}, "Exit", &QDialog::reject);
 }
 
 } // namespace icon_editor

@@ -5,11 +5,11 @@
 #include "controls/frame.h"
 #include "controls/layout.h"
 #include "controls/top_level_windows.h"
+#include "icon_editor/widgets/push_button.h"
 #include "platform/artwork.h"
 #include "shell/session.h"
 
 #include <QButtonGroup>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include <array>
@@ -54,12 +54,9 @@ public:
         depths_.button(proposedDepth)->setChecked(true);
         depths_.checkedButton()->setFocus();
 
-        auto* ok = place<QPushButton>(this, "cmdOK", {60, 164, 80, 26}, session.pick("OK", "确定"));
-        auto* cancel =
-            place<QPushButton>(this, "cmdCancel", {148, 164, 80, 26}, session.pick("Cancel", "取消"));
-        ok->setDefault(true);
-        connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+        addButton(this, "cmdOK", {60, 164, 80, 26}, session.pick("OK", "确定"), &QDialog::accept)
+            ->setDefault(true);
+        addButton(this, "cmdCancel", {148, 164, 80, 26}, session.pick("Cancel", "取消"), &QDialog::reject);
     }
 
     int depth() const { return depths_.checkedId(); }

@@ -5,13 +5,13 @@
 #include "controls/label.h"
 #include "controls/layout.h"
 #include "formats/icon_reader.h"
-#include "icon_editor/files/pixel_box.h"
 #include "icon_editor/model/canvas.h"
+#include "icon_editor/widgets/pixel_box.h"
+#include "icon_editor/widgets/push_button.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 #include <utility>
 
@@ -94,14 +94,13 @@ void Form3::addTestPart()
 
 void Form3::addButtons()
 {
-    connect(place<QPushButton>(this, "cmdOK", {120, 300, 80, 26}, "OK"), &QPushButton::clicked, this, [this] {
+    addButton(this, "cmdOK", {120, 300, 80, 26}, "OK", [this] {
         if (HotspotSet)
             accept();
         else
             platform::messageBox(this, "Hotspots not set.");
     });
-    connect(place<QPushButton>(this, "cmdCancel", {208, 300, 80, 26}, "Cancel"), &QPushButton::clicked, this,
-            &QDialog::reject);
+    addButton(this, "cmdCancel", {208, 300, 80, 26}, "Cancel", &QDialog::reject);
 }
 
 void Form3::closeEvent(QCloseEvent*)

@@ -12,9 +12,6 @@ namespace {
 /// Enough for a smooth result, and few enough that a photograph takes no longer than a thumbnail.
 constexpr int samplesPerSide = 12;
 
-/// What stands in for a mixture that happens to be the transparent colour.
-constexpr QRgb nearlyTransparent = transparentColour - 1;
-
 /// The average of the cell's opaque pixels, unless most of them are transparent.
 QRgb colourOf(const QImage& picture, const QRect& cell)
 {
@@ -36,8 +33,7 @@ QRgb colourOf(const QImage& picture, const QRect& cell)
     if (2 * opaque < across * down)
         return transparentColour;
     const auto mean = [opaque](int sum) { return (sum + opaque / 2) / opaque; };
-    const QRgb mixture = qRgb(mean(red), mean(green), mean(blue));
-    return mixture == transparentColour ? nearlyTransparent : mixture;
+    return keptOpaque(qRgb(mean(red), mean(green), mean(blue)));
 }
 
 /// An empty canvas with the area stretched over `target`.

@@ -5,14 +5,14 @@
 #include "controls/frame.h"
 #include "controls/label.h"
 #include "controls/layout.h"
-#include "icon_editor/files/pixel_box.h"
 #include "icon_editor/model/canvas.h"
+#include "icon_editor/widgets/pixel_box.h"
+#include "icon_editor/widgets/push_button.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
 #include "shell/session.h"
 
-#include <QPushButton>
 #include <QRadioButton>
 #include <QRubberBand>
 #include <QScrollArea>
@@ -117,9 +117,8 @@ frmSelect::frmSelect(const shell::Session& session) : ChildWindow("frmSelect", "
                  session.pick("Color RGB(197,197,197) will be imported as transparent.",
                               "颜色RGB(197,197,197)导入时将会被当作透明色"));
 
-    auto* import =
-        place<QPushButton>(widget(), "Command1", {362, 43, 88, 26}, session.pick("Import", "导入"));
-    connect(import, &QPushButton::clicked, this, [this, &session] { importPreview(session); });
+    addButton(widget(), "Command1", {362, 43, 88, 26}, session.pick("Import", "导入"),
+              [this, &session] { importPreview(session); });
 }
 
 void frmSelect::showPreviews(const QImage& inProportion, const QImage& filling)

@@ -12,6 +12,12 @@ using formats::transparentColour;
 inline constexpr int canvasSide = 32;
 inline constexpr QRect canvasArea(0, 0, canvasSide, canvasSide);
 
+/// The colour itself, or its nearest grey where it would be taken for the transparent colour.
+constexpr QRgb keptOpaque(QRgb colour)
+{
+    return colour == transparentColour ? qRgb(196, 196, 196) : colour;
+}
+
 /// A canvas of nothing but the transparent colour.
 QImage emptyCanvas();
 

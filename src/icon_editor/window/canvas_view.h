@@ -1,7 +1,7 @@
 // The expanded view, in which the user draws.
 #pragma once
 
-#include "icon_editor/files/pixel_box.h"
+#include "icon_editor/widgets/pixel_box.h"
 #include "icon_editor/window/looks.h"
 
 #include <optional>

@@ -4,8 +4,8 @@
 
 #include "controls/command.h"
 #include "controls/layout.h"
-#include "icon_editor/files/pixel_box.h"
 #include "icon_editor/tools/workbench.h"
+#include "icon_editor/widgets/pixel_box.h"
 #include "icon_editor/window/looks.h"
 #include "icon_editor/window/palettes.h"
 #include "platform/common_dialogs.h"
@@ -21,7 +21,6 @@ namespace {
 using controls::place;
 
 constexpr char clickInView[] = "Click on pixel in Expanded View";
-constexpr QRgb nearlyTransparent = qRgb(196, 196, 196);
 constexpr int pickerLook = 15;
 
 void fill(PixelBox& box, QRgb colour)
@@ -98,7 +97,7 @@ void ColourPanel::chooseColour(Qt::MouseButton button)
     if (refuses(clickInView))
         return;
     if (const std::optional<QColor> chosen = platform::chooseColour(this, Qt::black))
-        bench_.paintWith(button, chosen->rgb() == transparentColour ? nearlyTransparent : chosen->rgb());
+        bench_.paintWith(button, keptOpaque(chosen->rgb()));
 }
 
 void ColourPanel::beginPick()

@@ -24,10 +24,17 @@ EditMenu::EditMenu(QMenu& menu, Workbench& bench, FileCommands& files)
     IconDocument& icon = bench.icon();
     QClipboard* clipboard = QGuiApplication::clipboard();
 
+    const auto undo = [&icon] { icon.UndoEdit(); };
+    const auto redo = [&icon] { icon.RedoEdit(); };
     const auto cut = [clipboard, &bench] { clipboard->setImage(bench.cutSelection()); };
     const auto copy = [clipboard, &bench] { clipboard->setImage(bench.copySelection()); };
+    const auto paste = [this] { PasteFromClipboard(); };
     const auto erase = [&bench] { bench.cutSelection(); };
+    const auto clear = [clipboard] { clipboard->clear(); };
     const auto cancel = [&bench] { bench.choose(ToolKind::region); };
+
+    const auto undoable = [&icon] { return icon.canUndo(); };
+    const auto redoable = [&icon] { return icon.canRedo(); };
     const auto selected = [&bench] { return !bench.overlay().selection.isEmpty(); };
     const auto framed = [&bench] { return !bench.overlay().frame.isEmpty(); };
     const auto pastable = [this] { return clipboardHasPicture_; };
@@ -38,19 +45,15 @@ EditMenu::EditMenu(QMenu& menu, Workbench& bench, FileCommands& files)
         action->setShortcut(QKeySequence(keys));
         items_.push_back({action, isAvailable});
     };
-    add(
-        "&Undo", "Ctrl+Z", [&icon] { icon.UndoEdit(); }, [&icon] { return icon.canUndo(); });
-    add(
-        "&Redo", "", [&icon] { icon.RedoEdit(); }, [&icon] { return icon.canRedo(); });
+    add("&Undo", "Ctrl+Z", undo, undoable);
+    add("&Redo", "", redo, redoable);
     addSeparator(&menu, nextName());
     add("Cu&t", "Ctrl+X", cut, selected);
     add("&Copy", "Ctrl+C", copy, selected);
-    add(
-        "&Paste", "Ctrl+V", [this] { PasteFromClipboard(); }, pastable);
+    add("&Paste", "Ctrl+V", paste, pastable);
     addSeparator(&menu, nextName());
     add("&Delete", "Del", erase, selected);
-    add(
-        "C&lear Clipboard", "", [clipboard] { clipboard->clear(); }, pastable);
+    add("C&lear Clipboard", "", clear, pastable);
     add("C&ancel Select", "", cancel, framed);
 
     items_.push_back({addItem(mnuPopUp, "mnuPopCut", "Cu&t", cut), selected});

@@ -45,7 +45,7 @@ MarchingFrame::MarchingFrame(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     Timer1.setInterval(500ms);
     Timer1.callOnTimeout(this, [this] {
-        style_ = style_ == Qt::DotLine ? Qt::DashDotLine : Qt::DotLine;
+        dotted_ = !dotted_;
         update();
     });
 }
@@ -54,7 +54,7 @@ void MarchingFrame::paintEvent(QPaintEvent*)
 {
     // A thinner line would be lost among the grid lines.
     QPen pen(Qt::white, 2, Qt::SolidLine, Qt::FlatCap);
-    pen.setDashPattern(style_ == Qt::DotLine ? QList<qreal>{2, 2} : QList<qreal>{5, 2, 2, 2});
+    pen.setDashPattern(dotted_ ? QList<qreal>{2, 2} : QList<qreal>{5, 2, 2, 2});
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

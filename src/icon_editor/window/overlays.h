@@ -33,7 +33,7 @@ private:
     void paintEvent(QPaintEvent* event) override;
 
     QTimer Timer1;
-    Qt::PenStyle style_ = Qt::DotLine;
+    bool dotted_ = true;
 };
 
 } // namespace icon_editor

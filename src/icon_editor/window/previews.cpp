@@ -4,9 +4,9 @@
 
 #include "controls/label.h"
 #include "controls/layout.h"
-#include "icon_editor/files/pixel_box.h"
 #include "icon_editor/model/icon_document.h"
 #include "icon_editor/tools/workbench.h"
+#include "icon_editor/widgets/pixel_box.h"
 #include "icon_editor/window/looks.h"
 #include "platform/fonts.h"
 

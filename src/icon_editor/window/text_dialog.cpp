@@ -4,13 +4,13 @@
 
 #include "controls/layout.h"
 #include "controls/top_level_windows.h"
+#include "icon_editor/widgets/push_button.h"
 #include "platform/common_dialogs.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "shell/session.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace icon_editor {
 namespace {
@@ -33,18 +33,12 @@ public:
         Text1->setFont(lettering.font);
         Text1->selectAll();
 
-        auto* cmdFont =
-            place<QPushButton>(this, "cmdFont", {12, 78, 104, 26}, session.pick("Change Font", "更换字体"));
-        auto* cmdOK = place<QPushButton>(this, "cmdOK", {152, 78, 74, 26}, "OK");
-        auto* cmdCancel =
-            place<QPushButton>(this, "cmdCancel", {234, 78, 74, 26}, session.pick("Cancel", "取消"));
-        cmdOK->setDefault(true);
-        connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-        connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-        connect(cmdFont, &QPushButton::clicked, this, [this] {
+        addButton(this, "cmdFont", {12, 78, 104, 26}, session.pick("Change Font", "更换字体"), [this] {
             Text1->setFont(platform::chooseFont(this, Text1->font()).value_or(Text1->font()));
             Text1->setFocus();
         });
+        addButton(this, "cmdOK", {152, 78, 74, 26}, "OK", &QDialog::accept)->setDefault(true);
+        addButton(this, "cmdCancel", {234, 78, 74, 26}, session.pick("Cancel", "取消"), &QDialog::reject);
     }
 
     Lettering lettering() const { return {Text1->text(), Text1->font()}; }

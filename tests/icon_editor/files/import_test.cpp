@@ -71,7 +71,7 @@ TEST(Import, ShrinkingMixesColoursButNeverToOrWithTheTransparentOne)
     } cases[] = {{red, blue, qRgb(128, 0, 128)},
                  {red, transparentColour, red},
                  {transparentColour, transparentColour, transparentColour},
-                 {qRgb(190, 190, 190), qRgb(204, 204, 204), qRgb(197, 197, 196)}};
+                 {qRgb(190, 190, 190), qRgb(204, 204, 204), qRgb(196, 196, 196)}};
     for (const auto& [left, right, result] : cases) {
         const QImage picture = filled(plain(64, 64, right), {0, 0, 1, 64}, left);
         EXPECT_EQ(icon_editor::filling(picture, picture.rect()).pixel(0, 0), result);

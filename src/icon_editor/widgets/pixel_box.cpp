@@ -1,6 +1,6 @@
 // Paints a picture box and passes on what the mouse does in it.
 
-#include "icon_editor/files/pixel_box.h"
+#include "icon_editor/widgets/pixel_box.h"
 
 #include "controls/layout.h"
 
