@@ -127,6 +127,25 @@ TEST_F(IconWindow, TheClipboardCommandsFollowTheSelection)
     EXPECT_FALSE(enabled("keyPaste"));
 }
 
+TEST_F(IconWindow, ALargePasteBecomesAPieceThroughAnImportThatEndsWithTheWindow)
+{
+    openOn("K");
+    QApplication::clipboard()->setImage(drawn("KKK KRY KYR").copy(0, 0, 40, 40));
+    click(*form, "keyPaste");
+    QWidget* picture = &find(awaitWindow("frmScroll"), "picInner");
+    QTest::mousePress(picture, Qt::LeftButton, {}, {1, 1});
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, {3, 3});
+    click(awaitWindow("frmSelect"), "Command1");
+    drag({5, 5}, {15, 5});
+    EXPECT_EQ(shown(), "KRY .YR");
+
+    click(*form, "keyPaste");
+    awaitWindow("frmScroll");
+    user.answers(QMessageBox::No);
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(shownWindow("frmScroll") || shownWindow("frmSelect"));
+}
+
 TEST_F(IconWindow, ColoursComeFromThePalettesAndTheDialog)
 {
     openOn("KKK");

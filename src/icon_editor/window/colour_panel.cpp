@@ -96,7 +96,8 @@ void ColourPanel::chooseColour(Qt::MouseButton button)
 {
     if (refuses(clickInView))
         return;
-    if (const std::optional<QColor> chosen = platform::chooseColour(this, Qt::black))
+    // The spectrum sets hue and saturation only, so from black every click in it would give black again.
+    if (const std::optional<QColor> chosen = platform::chooseColour(this, Qt::white))
         bench_.paintWith(button, keptOpaque(chosen->rgb()));
 }
 

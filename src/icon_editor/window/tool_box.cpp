@@ -39,6 +39,7 @@ constexpr QSize buttonSize(30, 36);
 constexpr QSize pictureSize(22, 22);
 constexpr QSize pitch(33, 42);
 constexpr int ringWidth = 2;
+constexpr QColor ringColour(255, 192, 128);
 
 class Ring : public QWidget {
 public:
@@ -50,7 +51,7 @@ private:
         constexpr int radius = 4;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(255, 192, 128), ringWidth));
+        painter.setPen(QPen(ringColour, ringWidth));
         painter.drawRoundedRect(rect().adjusted(1, 1, -1, -1), radius, radius);
     }
 };
@@ -77,7 +78,13 @@ void addToolBox(QWidget* form, QPoint corner, Workbench& bench, CanvasView& view
             view.setFocus();
         });
         QObject::connect(&bench, &Workbench::toolsReset, button, [button, shSel, &bench, &view, &tool] {
-            if (bench.tool() != tool.kind)
+            const bool chosen = bench.tool() == tool.kind;
+            // The ring alone is too thin to be seen beside a light button.
+            QPalette colours;
+            if (chosen)
+                colours.setColor(QPalette::Button, ringColour);
+            button->setPalette(colours);
+            if (!chosen)
                 return;
             shSel->setGeometry(button->geometry() + (QMargins() + ringWidth));
             view.setPointer(tool.pointer);
