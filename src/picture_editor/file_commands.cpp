@@ -66,8 +66,9 @@ void FileCommands::open()
 FileCommands::Saving FileCommands::saveAs()
 {
     fileName_ = withBmpExtension(fileName_);
-    const auto choice =
-        platform::chooseFileToSave(editor_, {.filter = "Bitmap(.bmp)|*.bmp", .proposedName = fileName_});
+    const auto choice = platform::chooseFileToSave(
+        editor_,
+        {.filter = "Bitmap(.bmp)|*.bmp", .folder = QFileInfo(ownFile_).path(), .proposedName = fileName_});
     if (!choice)
         return Saving::cancelled;
     return write(choice->path) ? Saving::done : Saving::failed;

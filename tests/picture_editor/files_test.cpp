@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QWindow>
 
@@ -103,6 +104,18 @@ TEST(Save, ProposesTheNameWithItsExtensionReplaced)
         });
         editor.choose("mnuFiles(1)");
     }
+}
+
+TEST(Save, StartsInThePicturesOwnFolder)
+{
+    RunningEditor editor;
+    QDir::home().mkdir("holiday");
+    editor.open(testPicture(), "holiday/sea.jpg");
+    editor.user.works("QFileDialog", [](QWidget& dialog) {
+        EXPECT_EQ(static_cast<QFileDialog&>(dialog).directory().path(), homePath("holiday"));
+        dialog.close();
+    });
+    editor.choose("mnuFiles(1)");
 }
 
 TEST(Save, WritesThePictureAsShownToTheChosenPath)
