@@ -55,12 +55,32 @@ private:
     QPixmap picture_;
 };
 
+/// Where two menus share an access key it opens the first. Qt would open each in its turn, so that the same
+/// keystrokes ran another command every second time.
+class MenuBar : public QMenuBar {
+    bool event(QEvent* event) override
+    {
+        const auto* shortcut =
+            event->type() == QEvent::Shortcut ? static_cast<QShortcutEvent*>(event) : nullptr;
+        if (shortcut && shortcut->isAmbiguous()) {
+            for (QAction* menu : actions()) {
+                if (menu->isEnabled() && QKeySequence::mnemonic(menu->text()) == shortcut->key()) {
+                    setActiveAction(menu);
+                    return true;
+                }
+            }
+        }
+        return QMenuBar::event(event);
+    }
+};
+
 } // namespace
 
 FWhole::FWhole(Suite& suite) : area_(new Backdrop(suite.session())), menus_(new ShellMenus(suite, this))
 {
     setObjectName("FWhole");
     setWindowTitle(suite.session().lgT[Text::suiteTitle]);
+    setMenuBar(new MenuBar);
     setCentralWidget(area_);
     resize(platform::twips(9750, 6960));
     platform::centreOnScreen(*this);

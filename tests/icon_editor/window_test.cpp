@@ -202,6 +202,17 @@ TEST_F(IconWindow, AnyMouseButtonPopsUpTheMenuButtons)
     }
 }
 
+TEST_F(IconWindow, AnAccessKeyThatTwoMenusShareAlwaysOpensTheFirst)
+{
+    open();
+    for (int time = 0; time < 2; ++time) {
+        form->window()->activateWindow();
+        ASSERT_TRUE(eventually([&] { return form->isActiveWindow(); }));
+        QTest::keyClick(form, Qt::Key_F, Qt::AltModifier);
+        awaitWindow("mnuFile").close();
+    }
+}
+
 TEST_F(IconWindow, OpensAtOnceWithoutItsSplashPictureAndStartsTheOutsideTools)
 {
     QFile::remove(platform::programFile("GLlogo.skin"));
