@@ -26,7 +26,7 @@ void PictureImport::start(const QImage& picture, ImportSource source, Receiver r
         previewWindow->showPreviews(inProportion(picture, area, source), filling(picture, area));
     });
     connect(previewWindow, &frmSelect::imported, this,
-            [this, receiver = std::move(receiver)](QImage preview) {
+            [this, receiver = std::move(receiver)](const QImage& preview) {
                 returnToEditor();
                 receiver(preview);
             });

@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QToolButton>
 

@@ -30,7 +30,7 @@ Layout layoutOf(TileShape shape)
     constexpr Qt::Alignment beside = Qt::AlignLeft | Qt::AlignVCenter;
     switch (shape) {
     case TileShape::Half:
-        return {{pageWidth / 2, 104}, {4, 4, 113, 70}, {1, 76, 119, 28}, below};
+        return {{pageWidth / 2, 104}, {4, 4, 113, 70}, {3, 76, 115, 28}, below};
     case TileShape::Wide:
         return {{pageWidth, 104}, {4, 4, 234, 70}, {1, 76, 240, 28}, below, 3};
     case TileShape::Row:
