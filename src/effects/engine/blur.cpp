@@ -19,7 +19,7 @@
 namespace effects {
 namespace {
 
-constexpr int stripWidth = 96;
+constexpr int stripWidth = 64;
 /// The number of fronts that are read, averaged and written in one go.
 constexpr int batch = 16;
 
