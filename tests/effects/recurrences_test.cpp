@@ -94,7 +94,7 @@ TEST(Recurrences, MatchTheLiteralPass)
     } cases[] = {
         {noise({560, 40}), {0, 0, 559, 39}},  {steps({200, 330}), {0, 0, 200, 330}},
         {noise({130, 50}), {17, 9, 115, 41}}, {steps({110, 30}), {-3, -4, 113, 33}},
-        {noise({97, 5}), {0, 0, 97, 5}},      {noise({4, 4}), {0, 0, 4, 4}},
+        {noise({66, 5}), {0, 0, 66, 5}},      {noise({4, 4}), {0, 0, 4, 4}},
         {noise({2, 2}), {-1, -1, 3, 3}},
     };
     for (const Recurrence& filter : recurrences) {
