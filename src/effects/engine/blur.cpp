@@ -23,6 +23,9 @@ constexpr int stripWidth = 64;
 /// The number of fronts that are read, averaged and written in one go.
 constexpr int batch = 16;
 
+/// On a cache line of its own, or each strip's count would keep being taken away by its neighbours' cores.
+struct alignas(64) RowCount : std::atomic<int> {};
+
 /// What the strips of one blur share.
 template <int radius>
 struct Blur {
@@ -32,7 +35,7 @@ struct Blur {
     /// By row of the area, the new values in the last columns of the latest strip to have passed that row.
     std::vector<std::array<Channels, radius>> seam;
     /// By strip, how many rows of the area it has finished.
-    std::vector<std::atomic<int>> rowsDone;
+    std::vector<RowCount> rowsDone;
 };
 
 /// One strip's sweep. Column c of front t is the pixel (left + c, t - lag * c).
@@ -187,7 +190,7 @@ void blurBy(Edit& edit, Edges edges)
     const int strips = (area.width() - 1) / stripWidth + 1;
     Blur<radius> blur{edit.before(), edit.after(), area,
                       std::vector<std::array<Channels, radius>>(area.height()),
-                      std::vector<std::atomic<int>>(strips)};
+                      std::vector<RowCount>(strips)};
     const auto sweep = [&blur](int number) {
         vectorised([&blur, number] { Strip<radius>(blur, number).sweep(); });
     };
