@@ -8,9 +8,6 @@
 namespace bench {
 namespace {
 
-// Fixed, because the untimed preparation of a run can take longer than the run.
-constexpr int iterations = 20;
-
 QImage makePhoto()
 {
     constexpr int grain = 56;
@@ -37,7 +34,8 @@ const QImage& photo()
     return picture;
 }
 
-bool add(const std::string& name, const std::function<void(benchmark::State&)>& body)
+// The count is fixed, because the untimed preparation of a run can take longer than the run.
+bool add(const std::string& name, const std::function<void(benchmark::State&)>& body, int iterations)
 {
     benchmark::RegisterBenchmark(name.c_str(), body)
         ->UseRealTime()

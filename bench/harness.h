@@ -16,6 +16,6 @@ const QImage& photo();
 
 /// Registers a benchmark that is timed by the clock on the wall, in milliseconds. Returns true, so that a
 /// file can register its own with `const bool registered = bench::add(...)`.
-bool add(const std::string& name, const std::function<void(benchmark::State&)>& body);
+bool add(const std::string& name, const std::function<void(benchmark::State&)>& body, int iterations = 20);
 
 } // namespace bench

@@ -3,6 +3,7 @@
 #include "formats/metafiles.h"
 #include "formats/picture_loader.h"
 #include "formats/pictures.h"
+#include "support/sandbox.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,41 @@ TEST(Metafile, DrawsWhatItsRecordsSay)
         EXPECT_TRUE(looksLike(sampled(played(records)), sketch(expected.split(' ')))) << name;
 }
 
+/// The lengths of ink and gap by turns along a row, from its first inked pixel.
+QList<int> runsAlong(const QImage& picture, int y)
+{
+    QList<int> runs;
+    bool inked = false;
+    for (int x = 0; x < picture.width(); ++x) {
+        if ((qAlpha(picture.pixel(x, y)) > 127) != inked) {
+            inked = !inked;
+            runs.append(0);
+        }
+        if (!runs.isEmpty())
+            ++runs.back();
+    }
+    return runs;
+}
+
+TEST(Metafile, DashesThinPensAsMetafilesDo)
+{
+    // Ink and gap by turns, repeated along the whole line of 80 pixels.
+    const std::pair<int, QList<int>> cases[] = {
+        {0, {80}}, {1, {18, 6}}, {2, {3, 3}}, {3, {9, 6, 3, 6}}, {4, {9, 3, 3, 3, 3, 3}},
+    };
+    for (const auto& [style, pattern] : cases) {
+        QList<int> runs;
+        for (int length = 0; length < 80; length += runs.back())
+            runs.append(std::min(pattern[runs.size() % pattern.size()], 80 - length));
+        for (const int width : {0, 1}) {
+            const QByteArray line = record(0x0214, u16(40, 0)) + record(0x0213, u16(40, 80));
+            const QByteArray transparentGaps = record(0x0102, u16(1));
+            const QImage picture = played(transparentGaps + pen(blue, width, style) + use(2) + line);
+            EXPECT_EQ(runsAlong(picture, 40), runs) << "style " << style << ", width " << width;
+        }
+    }
+}
+
 TEST(Metafile, AlignsSpacesAndTurnsText)
 {
     const auto align = [](int how) { return record(0x012E, u16(how)); };
@@ -142,6 +178,25 @@ TEST(Metafile, DecodesTextByTheCharacterSetOfItsFont)
     EXPECT_NE(inkOfDrawn("serif", 0, "\xE1"), alpha);
     EXPECT_EQ(inkOfDrawn("serif", 134, "\xA6\xC1"), alpha);
     EXPECT_EQ(inkOfDrawn("Symbol", 2, "a"), alpha);
+}
+
+TEST(Metafile, PaysForTextByTheGlyphsThatItDraws)
+{
+    // Hundreds of large glyphs one unit apart would take seconds to paint; a page of text takes milliseconds.
+    const auto line = [](int y, int count, int spacing) {
+        return text(0, y, QByteArray(count, '2'), u16(spacing).repeated(count));
+    };
+    QByteArray page = font("DejaVu Sans", -12) + use(0);
+    for (int y = 0; y < 1000; y += 14)
+        page += line(y, 160, 6);
+    const QByteArray crowded = font("DejaVu Sans", -600) + use(0) + line(300, 400, 1).repeated(3);
+    const std::pair<QByteArray, LoadError> cases[] = {
+        {placeable({0, 0, 1000, 1000}, 96, page), LoadError::none},
+        {placeable({0, 0, 1000, 1000}, 96, crowded), LoadError::tooLarge},
+    };
+    const support::Sandbox sandbox;
+    for (const auto& [file, error] : cases)
+        EXPECT_EQ(formats::loadPicture(support::writeFile(support::homePath("text.wmf"), file)).error, error);
 }
 
 TEST(Metafile, IsRefusedWhenDamagedOrEndless)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace formats::wmf {
 namespace {
@@ -12,12 +13,22 @@ namespace {
 constexpr double farthest = 16000;
 constexpr double widestPen = 1000;
 
-// A few seconds of painting.
-constexpr double wholeBudget = 4e9;
+// All the painting that one file may ask for, in units of about a nanosecond of one core. A file is shown or
+// refused within that time; the metafile benchmark measures the rates below against it.
+constexpr double workLimit = 1.2e9;
+
 constexpr double workPerCall = 2000;
 constexpr double workPerCorner = 500;
-constexpr double workPerEdgePixel = 30;
-constexpr double workPerPatternPixel = 8;
+constexpr double workPerLinePixel = 45;      // along a line drawn with a thin pen
+constexpr double workPerCrossing = 60;       // for each row of pixels that an edge crosses
+constexpr double workPerSmoothCrossing = 60; // the same for a smooth edge
+constexpr double workPerPatternPixel = 8;    // filled with a pattern, where a plain colour costs 1
+constexpr double workPerBlendedPixel = 25;   // of a bitmap drawn otherwise than over the picture
+constexpr double smoothPixelFactor = 2;
+constexpr double workPerFace = 1.5e7; // looked up for the first time
+
+// A wide pen's outline runs on both sides of each edge, and the stroker's own edges double that.
+constexpr double penOutline = 4;
 
 QPointF reachable(QPointF point)
 {
@@ -29,10 +40,44 @@ double workPerPixelOf(const QBrush& brush)
     return brush.style() > Qt::SolidPattern ? workPerPatternPixel : 1;
 }
 
+/// The rasteriser's work on a path grows with the number of edges that cross each row of pixels, and smooth
+/// edges cost more.
+class RowCrossings {
+public:
+    /// The rows from `top` to `bottom`.
+    RowCrossings(double top, double bottom)
+        : top_(int(std::floor(top))), counts_(std::max(0, int(std::ceil(bottom)) - top_ + 2))
+    {
+    }
+
+    void add(double y1, double y2, double count)
+    {
+        const int first = std::clamp(int(std::floor(std::min(y1, y2))) - top_, 0, int(counts_.size()) - 1);
+        const int last = std::clamp(int(std::ceil(std::max(y1, y2))) - top_ + 1, 0, int(counts_.size()) - 1);
+        counts_[first] += count;
+        counts_[last] -= count;
+    }
+
+    double work(bool smooth) const
+    {
+        double total = 0;
+        double crossing = 0;
+        for (const double change : counts_) {
+            crossing += change;
+            total += crossing;
+        }
+        return total * (smooth ? workPerSmoothCrossing : workPerCrossing);
+    }
+
+private:
+    int top_;
+    std::vector<double> counts_; ///< How the count changes from one row to the next.
+};
+
 } // namespace
 
 Canvas::Canvas(QImage& picture, const State& state)
-    : area_(picture.rect()), state_(state), painter_(&picture), budget_(wholeBudget)
+    : area_(picture.rect()), state_(state), painter_(&picture), budget_(workLimit)
 {
 }
 
@@ -47,6 +92,11 @@ QRect Canvas::pixelsOf(const QRectF& logical) const
 {
     const QRectF mapped = mapping().mapRect(logical).normalized();
     return {reachable(mapped.topLeft()).toPoint(), reachable(mapped.bottomRight()).toPoint() - QPoint(1, 1)};
+}
+
+QSize Canvas::size() const
+{
+    return area_.size();
 }
 
 QRect Canvas::clip() const
@@ -74,9 +124,7 @@ void Canvas::fill(const QRect& pixels, const QBrush& brush)
 
 void Canvas::fillOutline(const QPainterPath& pixels, const QColor& colour, const QRect& within)
 {
-    painter_.setRenderHint(QPainter::Antialiasing);
-    paint(pixels, Qt::NoPen, colour, within & clip());
-    painter_.setRenderHint(QPainter::Antialiasing, false);
+    paint(pixels, Qt::NoPen, colour, within & clip(), true);
 }
 
 void Canvas::drawBitmap(const QImage& bitmap, const QRectF& logical, QPainter::CompositionMode mode)
@@ -89,10 +137,17 @@ void Canvas::drawBitmap(const QImage& bitmap, const QRectF& logical, QPainter::C
     // QPainter only picks pixels, which suits enlarging but makes a reduced photograph grainy.
     const QImage reduced = bitmap.scaled(bitmap.size().boundedTo(target.size()), Qt::IgnoreAspectRatio,
                                          Qt::SmoothTransformation);
-    begin(clip(), target, workPerPatternPixel);
+    begin(clip(), target,
+          mode == QPainter::CompositionMode_SourceOver ? workPerPatternPixel : workPerBlendedPixel);
     painter_.setCompositionMode(mode);
     painter_.drawImage(target, reduced.mirrored(diagonal.x() < 0, diagonal.y() < 0));
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void Canvas::useFace(const QFont& face)
+{
+    if (facesUsed_.insert(face.key()).second)
+        spend(workPerFace);
 }
 
 void Canvas::spend(double work)
@@ -110,24 +165,56 @@ void Canvas::begin(const QRect& within, const QRectF& touched, double workPerPix
     painter_.setBackgroundMode(state_.backgroundMode);
 }
 
-void Canvas::paint(QPainterPath pixels, const QPen& pen, const QBrush& brush, const QRect& within)
+void Canvas::paint(QPainterPath pixels, const QPen& pen, const QBrush& brush, const QRect& within,
+                   bool smooth)
 {
+    // Each edge that a fill crosses in a row ends a span, and a pattern's spans cost more.
+    const double fillEdge = brush.style() == Qt::NoBrush ? 0 : brush.style() > Qt::SolidPattern ? 2 : 1;
+    const bool thin = pen.style() != Qt::NoPen && pen.widthF() == 0;
     const double penWidth = pen.style() == Qt::NoPen ? 0 : pen.widthF();
+    for (int i = 0; i < pixels.elementCount(); ++i) {
+        const QPointF point = reachable(pixels.elementAt(i));
+        pixels.setElementPositionAt(i, point.x(), point.y());
+    }
+
+    // Every edge of the path, the closing ones too, and the outline that a wide pen draws around each.
+    const QRectF reach =
+        (pixels.controlPointRect() + QMarginsF(penWidth, penWidth, penWidth, penWidth)) & area_;
+    RowCrossings crossings(reach.top(), reach.bottom());
+    const auto addEdge = [&](QPointF from, QPointF to, bool closing = false) {
+        crossings.add(from.y(), to.y(), fillEdge);
+        if (closing)
+            return;
+        if (penWidth > 0)
+            crossings.add(std::min(from.y(), to.y()) - penWidth, std::max(from.y(), to.y()) + penWidth,
+                          penOutline);
+        if (thin)
+            spend((to - from).manhattanLength() * workPerLinePixel);
+    };
+    QPointF start;
     QPointF previous;
     for (int i = 0; i < pixels.elementCount(); ++i) {
         const QPainterPath::Element element = pixels.elementAt(i);
-        const QPointF point = reachable(element);
-        pixels.setElementPositionAt(i, point.x(), point.y());
-        const double length = element.isMoveTo() ? 0 : (point - previous).manhattanLength();
-        spend(workPerCorner + (length + 4 * penWidth) * workPerEdgePixel);
-        previous = point;
+        if (element.isMoveTo()) {
+            addEdge(previous, start, true);
+            start = element;
+        } else {
+            addEdge(previous, element);
+        }
+        if (penWidth > 0)
+            crossings.add(element.y - penWidth, element.y + penWidth, penOutline); // a join or a cap
+        spend(workPerCorner);
+        previous = element;
     }
+    addEdge(previous, start, true);
+    spend(crossings.work(smooth));
 
-    const QMarginsF penReach(penWidth, penWidth, penWidth, penWidth);
-    begin(within, pixels.controlPointRect() + penReach, workPerPixelOf(brush));
+    begin(within, reach, workPerPixelOf(brush) * (smooth ? smoothPixelFactor : 1));
+    painter_.setRenderHint(QPainter::Antialiasing, smooth);
     painter_.setPen(pen);
     painter_.setBrush(brush);
     painter_.drawPath(pixels);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
 QPen Canvas::penInPixels() const

@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QTransform>
 
+#include <set>
+
 namespace formats::wmf {
 
 class Canvas {
@@ -18,6 +20,8 @@ public:
     /// From logical units to pixels.
     QTransform mapping() const;
     QRect pixelsOf(const QRectF& logical) const;
+
+    QSize size() const;
 
     /// The pixels that may be painted now.
     QRect clip() const;
@@ -32,19 +36,24 @@ public:
     /// A negative size of `logical` mirrors the bitmap.
     void drawBitmap(const QImage& bitmap, const QRectF& logical, QPainter::CompositionMode mode);
 
-    /// A few bytes can ask for hours of painting, so all work is paid for from a budget, in units of about
-    /// one pixel filled. A file that overdraws it is refused as too large.
+    /// A few bytes can ask for hours of painting, so all work is paid for from a budget, in units of about a
+    /// nanosecond of one core. A file that overdraws it is refused as too large.
     void spend(double work);
+
+    /// Looking up a face takes up to milliseconds when the system lacks it, so each is paid for on first use.
+    void useFace(const QFont& face);
 
 private:
     void begin(const QRect& within, const QRectF& touched, double workPerPixel = 1);
-    void paint(QPainterPath pixels, const QPen& pen, const QBrush& brush, const QRect& within);
+    void paint(QPainterPath pixels, const QPen& pen, const QBrush& brush, const QRect& within,
+               bool smooth = false);
     QPen penInPixels() const;
 
     QRect area_;
     const State& state_;
     QPainter painter_;
     double budget_;
+    std::set<QString> facesUsed_;
 };
 
 } // namespace formats::wmf

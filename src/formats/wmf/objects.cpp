@@ -2,6 +2,7 @@
 
 #include "formats/wmf/objects.h"
 
+#include <QList>
 #include <QString>
 
 #include <algorithm>
@@ -14,6 +15,11 @@ namespace {
 // Each is indexed by the file's number for it, and begins with what an unknown number gets.
 constexpr std::array penStyles{Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
                                Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen};
+// In widths of the pen, dashes and gaps by turns, as metafiles draw them: Qt's own are too short to tell
+// apart.
+const std::array<QList<qreal>, 5> dashPatterns{
+    QList<qreal>{}, {18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3},
+};
 constexpr std::array penCaps{Qt::RoundCap, Qt::SquareCap, Qt::FlatCap};
 constexpr std::array penJoins{Qt::RoundJoin, Qt::BevelJoin, Qt::SvgMiterJoin};
 constexpr std::array hatches{Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
@@ -44,8 +50,11 @@ QPen readPen(ByteReader& in)
     const quint16 style = in.u16();
     const int width = std::abs(in.i16());
     in.skip(2); // a height, which means nothing
-    return {readColour(in), qreal(width), lookUp(penStyles, style & 0xF), lookUp(penCaps, style >> 8 & 0xF),
-            lookUp(penJoins, style >> 12)};
+    QPen pen(readColour(in), qreal(width), lookUp(penStyles, style & 0xF), lookUp(penCaps, style >> 8 & 0xF),
+             lookUp(penJoins, style >> 12));
+    if (const QList<qreal>& dashes = lookUp(dashPatterns, style & 0xF); !dashes.isEmpty())
+        pen.setDashPattern(dashes);
+    return pen;
 }
 
 QBrush readBrush(ByteReader& in)

@@ -17,6 +17,7 @@ namespace {
 constexpr quint16 transparentMode = 1;
 constexpr quint16 windingMode = 2;
 constexpr size_t mostSavedStates = 0x7FFF;
+constexpr double workPerRecord = 100;
 
 class Player {
 public:
@@ -25,6 +26,7 @@ public:
     // Each of the three ignores the records of the other two.
     void play(Record record)
     {
+        canvas_.spend(workPerRecord);
         changeState(record.function, record.parameters);
         manageObjects(record.function, record.parameters);
         draw(record.function, record.parameters);

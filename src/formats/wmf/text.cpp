@@ -1,4 +1,5 @@
-// Sets text as outlines, which can be scaled and turned freely and are paid for like any other shape.
+// Sets text as outlines, which can be scaled and turned freely, and pays for each glyph by its size and by
+// the others that overlap it.
 
 #include "formats/wmf/text.h"
 
@@ -7,6 +8,7 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -21,7 +23,14 @@ enum Option { fillBox = 2, clipToBox = 4 };
 constexpr int settingSize = 128;
 constexpr double defaultEmInPixels = 13;
 constexpr double workPerText = 100'000;
-constexpr double workPerByte = 10'000;
+constexpr double workPerByte = 20'000;  // set as an outline
+constexpr double workPerGlyph = 30'000; // painted
+constexpr double workPerGlyphPixel = 4; // of the box that a glyph may ink
+constexpr double workPerCellPassed = 5; // by an edge that is sorted into its row past a glyph drawn before
+// A glyph has cells in each row where its edges cross it, and along its flat parts, which grow with its
+// width.
+constexpr double cellsPerElement = 0.25;
+constexpr double cellsPerPixelOfWidth = 0.1;
 
 struct Text {
     QByteArrayView bytes;
@@ -30,19 +39,33 @@ struct Text {
     std::optional<QRect> clip;
 };
 
+struct Glyph {
+    QRectF box;       ///< Where it may ink.
+    int elements = 0; ///< Of its outline.
+};
+
 struct Line {
     QPainterPath outline; ///< Starts at the origin, on its baseline.
     double width = 0;
+    std::vector<Glyph> glyphs;
 };
 
 Line setLine(const QStringList& characters, const QFont& face, const std::vector<int>& advances, double unit)
 {
+    const QFontMetricsF metrics(face);
     Line line;
     line.outline.setFillRule(Qt::WindingFill);
     if (advances.empty()) {
         const QString whole = characters.join(QString());
         line.outline.addText(0, 0, face, whole);
-        line.width = QFontMetricsF(face).horizontalAdvance(whole);
+        line.width = metrics.horizontalAdvance(whole);
+        double start = 0;
+        for (const QString& character : characters) {
+            if (!character.isEmpty())
+                line.glyphs.push_back({metrics.boundingRect(character).translated(start, 0),
+                                       line.outline.elementCount() / int(characters.size())});
+            start += metrics.horizontalAdvance(character);
+        }
         return line;
     }
 
@@ -50,11 +73,71 @@ Line setLine(const QStringList& characters, const QFont& face, const std::vector
     for (qsizetype i = 0; i < characters.size(); ++i) {
         line.width += advances[i] * unit;
         if (!characters[i].isEmpty()) {
+            const int elements = line.outline.elementCount();
             line.outline.addText(start, 0, face, characters[i]);
+            line.glyphs.push_back({metrics.boundingRect(characters[i]).translated(start, 0),
+                                   line.outline.elementCount() - elements});
             start = line.width;
         }
     }
     return line;
+}
+
+/// The rasteriser sorts each smooth edge into its row past the edges there that are further left, so glyphs
+/// cost by their area and by the others that overlap them. `scale` gives pixels of the picture.
+double workOf(const std::vector<Glyph>& glyphs, double scale, QSize picture)
+{
+    std::vector<double> starts;
+    std::vector<double> ends;
+    for (const Glyph& glyph : glyphs) {
+        starts.push_back(glyph.box.left());
+        ends.push_back(glyph.box.right());
+    }
+    std::ranges::sort(starts);
+    std::ranges::sort(ends);
+
+    double work = 0;
+    for (const auto& [box, elements] : glyphs) {
+        const double overlapping = double(std::ranges::lower_bound(starts, box.right()) - starts.begin()) -
+                                   double(std::ranges::upper_bound(ends, box.left()) - ends.begin()) - 1;
+        const double cells = cellsPerElement * elements + cellsPerPixelOfWidth * box.width() * scale;
+        const double cellsPassed = std::min(overlapping * cells, double(picture.width()));
+        const double rows = std::min((box.width() + box.height()) * scale, double(picture.height()));
+        const double area =
+            std::min(box.width() * box.height() * scale * scale, double(picture.width()) * picture.height());
+        work += workPerGlyph + workPerGlyphPixel * area + workPerCellPassed * cellsPassed * rows;
+    }
+    return work;
+}
+
+/// The same outline, with its contours from right to left, so that the rasteriser finds the place of each
+/// edge in its row at once instead of after passing the whole line.
+QPainterPath leftwards(const QPainterPath& outline)
+{
+    std::vector<int> contours;
+    for (int i = 0; i < outline.elementCount(); ++i)
+        if (outline.elementAt(i).isMoveTo())
+            contours.push_back(i);
+    if (contours.size() < 2 || outline.elementAt(contours.front()).x >= outline.elementAt(contours.back()).x)
+        return outline;
+
+    contours.push_back(outline.elementCount());
+    QPainterPath reversed;
+    reversed.setFillRule(outline.fillRule());
+    for (size_t contour = contours.size() - 1; contour-- > 0;) {
+        for (int i = contours[contour]; i < contours[contour + 1]; ++i) {
+            const QPainterPath::Element element = outline.elementAt(i);
+            if (element.isMoveTo()) {
+                reversed.moveTo(element);
+            } else if (element.isLineTo()) {
+                reversed.lineTo(element);
+            } else {
+                reversed.cubicTo(element, outline.elementAt(i + 1), outline.elementAt(i + 2));
+                i += 2;
+            }
+        }
+    }
+    return reversed;
 }
 
 /// Pixels of the picture to one unit of the size at which text is set.
@@ -78,17 +161,19 @@ QPointF handleOf(const QRectF& cell, int alignment)
 
 void draw(const Text& text, State& state, Canvas& canvas)
 {
-    canvas.spend(workPerText + workPerByte * double(text.bytes.size()));
     QFont face = unicodeFace(state.font);
     face.setPixelSize(settingSize);
     face.setHintingPreference(QFont::PreferNoHinting);
+    canvas.useFace(face);
     const QFontMetricsF metrics(face);
 
     // A mirrored window moves text but does not mirror it.
     const QTransform mapping = canvas.mapping();
     const double scale = scaleOf(state.font, metrics, mapping);
+    canvas.spend(workPerText + workPerByte * double(text.bytes.size()));
     const double unit = std::abs(mapping.m11()) / scale;
     const Line line = setLine(decodeBytes(text.bytes, state.font), face, text.advances, unit);
+    canvas.spend(workOf(line.glyphs, scale, canvas.size()));
     const QRectF cell(0, -metrics.ascent(), line.width, metrics.height());
 
     const bool followsPosition = state.textAlignment & fromPosition;
@@ -103,7 +188,7 @@ void draw(const Text& text, State& state, Canvas& canvas)
         backing.addRect(cell);
         canvas.fillOutline(placing.map(backing), state.background, clip);
     }
-    canvas.fillOutline(placing.map(line.outline), state.textColour, clip);
+    canvas.fillOutline(leftwards(placing.map(line.outline)), state.textColour, clip);
 
     // On to the other end of the line; centred text stays where it is.
     if (followsPosition)
