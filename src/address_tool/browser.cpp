@@ -43,8 +43,9 @@ void Browser::runPage()
 
 void Browser::dropReply()
 {
+    // Deleting the reply ends its request. Aborting it first would race an error that the network thread may
+    // still be reporting, and Qt warns of an error reported twice.
     reply_->disconnect(this);
-    reply_->abort();
     reply_->deleteLater();
     reply_.clear();
 }

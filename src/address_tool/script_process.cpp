@@ -7,7 +7,9 @@
 #include <QUrl>
 
 #include <cstdlib>
+#include <sys/resource.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 namespace address_tool {
 namespace {
@@ -15,11 +17,37 @@ namespace {
 constexpr int processorSeconds = 2;
 constexpr int longestStatus = 1000;
 
+/// The address space that the scripts may take beyond what the process holds before they start. The engine
+/// takes about 11 MiB of it before any script runs, and a busy page of the largest size about 50 MiB.
+constexpr rlim_t scriptAddressSpace = rlim_t{256} << 20;
+
 /// Has the system end this process when its time is used up. Time spent waiting for a busy machine is free.
 void limitProcessorTime()
 {
     const itimerval once{.it_interval = {}, .it_value = {.tv_sec = processorSeconds, .tv_usec = 0}};
     setitimer(ITIMER_PROF, &once, nullptr);
+}
+
+/// The bytes of address space that the process has mapped, or 0 when it cannot tell.
+rlim_t addressSpaceInUse()
+{
+    QFile usage("/proc/self/statm");
+    if (!usage.open(QIODevice::ReadOnly))
+        return 0;
+    return usage.readLine().split(' ').value(0).toULongLong() * rlim_t(sysconf(_SC_PAGESIZE));
+}
+
+/// Makes a script that takes too much memory fail its allocation, which ends the process, and keeps that end
+/// from leaving a memory dump behind. Libraries and the sanitizers' shadow memory are mapped already, so the
+/// room is measured from what is in use.
+void limitMemory()
+{
+    const rlimit noDump{0, 0};
+    setrlimit(RLIMIT_CORE, &noDump);
+    if (const rlim_t inUse = addressSpaceInUse(); inUse > 0) {
+        const rlimit room{inUse + scriptAddressSpace, inUse + scriptAddressSpace};
+        setrlimit(RLIMIT_AS, &room);
+    }
 }
 
 } // namespace
@@ -33,6 +61,7 @@ int scriptProcessMain(int argc, char** argv)
         return EXIT_FAILURE;
 
     limitProcessorTime();
+    limitMemory();
     runPageScripts(QString::fromUtf8(input.readAll()), [&output](const QString& text) {
         output.write(QUrl::toPercentEncoding(text.left(longestStatus)) + '\n');
         output.flush();
