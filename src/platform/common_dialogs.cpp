@@ -1,11 +1,13 @@
 #include "platform/common_dialogs.h"
 
+#include "platform/window_manager.h"
 #include "platform/windows.h"
 
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 
 namespace platform {
 namespace {
@@ -34,6 +36,7 @@ std::optional<FileChoice> chooseFile(QWidget* parent, const FileRequest& request
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.value(request.filterIndex));
     dialog.selectFile(request.proposedName);
+    offerNeitherMinimiseNorMaximise(dialog);
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -56,15 +59,34 @@ std::optional<FileChoice> chooseFileToSave(QWidget* parent, const FileRequest& r
 
 std::optional<QColor> chooseColour(QWidget* parent, const QColor& initial)
 {
-    const QColor colour = QColorDialog::getColor(initial, ownerWindow(parent));
-    return colour.isValid() ? std::optional(colour) : std::nullopt;
+    QColorDialog dialog(initial, ownerWindow(parent));
+    offerNeitherMinimiseNorMaximise(dialog);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
+        return std::nullopt;
+    return dialog.selectedColor();
 }
 
 std::optional<QFont> chooseFont(QWidget* parent, const QFont& initial)
 {
-    bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, initial, ownerWindow(parent));
-    return chosen ? std::optional(font) : std::nullopt;
+    // The dialog lists installed families alone, so it is shown the one that stands in for a missing face.
+    const QFontInfo inUse(initial);
+    QFont shown(inUse.family());
+    shown.setStyleName(inUse.styleName());
+    shown.setPointSizeF(inUse.pointSizeF());
+    shown.setUnderline(initial.underline());
+    shown.setStrikeOut(initial.strikeOut());
+
+    QFontDialog dialog(shown, ownerWindow(parent));
+    offerNeitherMinimiseNorMaximise(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QFont font = dialog.selectedFont();
+    // Choosing the face in use keeps the name by which it was asked for, and a size that the list rounds.
+    const QFontInfo choice(font);
+    const bool unchanged = choice.family() == inUse.family() && choice.styleName() == inUse.styleName() &&
+                           choice.pointSize() == inUse.pointSize() &&
+                           font.underline() == initial.underline() && font.strikeOut() == initial.strikeOut();
+    return unchanged ? initial : font;
 }
 
 } // namespace platform

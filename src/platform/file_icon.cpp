@@ -1,24 +1,128 @@
-// Looks a file's type up in the icon theme.
+// Looks a file's type up in the icon themes, and a desktop entry's own icon.
 
 #include "platform/file_icon.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QMimeDatabase>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QStyle>
 
 namespace platform {
 namespace {
 
+/// A theme that names every common type, for the themes that stop short of it, such as hicolor.
+constexpr char fullTheme[] = "Adwaita";
+
+/// Where a desktop without a desktop environment would not look: the icons folder of each data folder.
+QStringList installedThemeFolders()
+{
+    QStringList folders = QIcon::themeSearchPaths();
+    folders << QDir::home().filePath(".icons");
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        folders << QDir(data).filePath("icons");
+    folders.removeDuplicates();
+    return folders;
+}
+
+/// While it lives, icons come from the installed themes, as on a desktop that names its theme. It puts back
+/// what it found, so that the rest of the suite keeps drawing its own pictures where it did.
+class InstalledThemes {
+public:
+    InstalledThemes()
+    {
+        // Before the folders: setting those forgets the themes read so far, with the fallback they were
+        // given.
+        if (fallback_.isEmpty() || fallback_ == "hicolor")
+            QIcon::setFallbackThemeName(fullTheme);
+        QIcon::setThemeSearchPaths(installedThemeFolders());
+        if (theme_.isEmpty())
+            QIcon::setThemeName("hicolor");
+    }
+
+    ~InstalledThemes()
+    {
+        QIcon::setFallbackThemeName(fallback_);
+        QIcon::setThemeSearchPaths(folders_);
+        if (theme_.isEmpty())
+            QIcon::setThemeName({});
+    }
+
+    InstalledThemes(const InstalledThemes&) = delete;
+    InstalledThemes& operator=(const InstalledThemes&) = delete;
+
+private:
+    const QString theme_ = QIcon::themeName();
+    const QString fallback_ = QIcon::fallbackThemeName();
+    const QStringList folders_ = QIcon::themeSearchPaths();
+};
+
+QIcon themeIcon(const QString& name)
+{
+    // Unasked, the theme would shorten a name that it lacks until something else matched.
+    return !name.isEmpty() && QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : QIcon();
+}
+
+/// The value with its escapes undone: "\s" is a blank.
+QString unescaped(const QString& value)
+{
+    QString text;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            text += value[i];
+            continue;
+        }
+        const QChar escaped = value[++i];
+        text += escaped == 's'   ? QChar(' ')
+                : escaped == 'n' ? QChar('\n')
+                : escaped == 't' ? QChar('\t')
+                : escaped == 'r' ? QChar('\r')
+                                 : escaped;
+    }
+    return text;
+}
+
+/// The "Icon" of a desktop entry's main group: a theme's icon name or a picture's full path.
+QString entryIconName(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // An entry is a few lines long; a large file that only bears the name is not read whole.
+    constexpr qint64 longestEntry = 64 * 1024;
+    bool inMainGroup = false;
+    for (const QByteArray& bytes : file.read(longestEntry).split('\n')) {
+        const QString line = QString::fromUtf8(bytes).trimmed();
+        if (line.startsWith('['))
+            inMainGroup = line == "[Desktop Entry]";
+        else if (inMainGroup && line.section('=', 0, 0).trimmed() == "Icon")
+            return unescaped(line.section('=', 1).trimmed());
+    }
+    return {};
+}
+
+QIcon entryIcon(const QString& path)
+{
+    const QString name = entryIconName(path);
+    if (QDir::isAbsolutePath(name))
+        return QImageReader(name).canRead() ? QIcon(name) : QIcon();
+    return themeIcon(name);
+}
+
 QIcon iconFor(const QFileInfo& file)
 {
     const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
+    if (type.inherits("application/x-desktop")) {
+        if (const QIcon own = entryIcon(file.filePath()); !own.isNull())
+            return own;
+    }
     for (const QString& name : {type.iconName(), type.genericIconName()}) {
-        // Unasked, the theme would shorten a name that it lacks until something else matched.
-        if (QIcon::hasThemeIcon(name))
-            return QIcon::fromTheme(name);
+        if (const QIcon icon = themeIcon(name); !icon.isNull())
+            return icon;
     }
     return QApplication::style()->standardIcon(file.isDir() ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
 }
@@ -29,6 +133,7 @@ QImage fileTypeIcon(const QString& path, int side)
 {
     QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
+    const InstalledThemes themes;
     // A pixmap of its own asking would follow the screen's scale.
     const QPixmap icon = iconFor(QFileInfo(path)).pixmap(picture.size(), 1.0);
     QPainter painter(&picture);

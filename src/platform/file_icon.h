@@ -5,8 +5,9 @@
 
 namespace platform {
 
-/// The icon theme's picture for the file's type, or else the style's, in exactly `side` x `side` pixels
-/// and with its transparency.
+/// A desktop entry's own icon, else the icon themes' picture for the file's type, else the style's, in
+/// exactly `side` x `side` pixels and with its transparency. The installed themes are used even on a desktop
+/// that names none.
 QImage fileTypeIcon(const QString& path, int side);
 
 } // namespace platform

@@ -52,4 +52,15 @@ QByteArray readSettingsFile(const QString& path)
     return contentsOf(path).value_or(QByteArray());
 }
 
+WriteResult keepUnreadable(const QString& path, const QByteArray& contents)
+{
+    for (int number = 1;; ++number) {
+        const QString copy = path + ".unreadable" + (number == 1 ? QString() : QString("-%1").arg(number));
+        if (!QFileInfo::exists(copy))
+            return writeWholeFile(copy, contents);
+        if (contentsOf(copy) == contents)
+            return {};
+    }
+}
+
 } // namespace platform

@@ -24,4 +24,9 @@ WriteResult editSharedFile(const QString& path, const std::function<QByteArray(c
 /// The contents of a small settings file, or nothing when it cannot be read.
 QByteArray readSettingsFile(const QString& path);
 
+/// Keeps the contents of a file that could not be understood beside it, as "NAME.unreadable", so that a
+/// person can still mend them after the file has been replaced. Contents kept already are not kept again,
+/// and a later, different unreadable file goes to "NAME.unreadable-2" and on, so no kept copy is replaced.
+WriteResult keepUnreadable(const QString& path, const QByteArray& contents);
+
 } // namespace platform

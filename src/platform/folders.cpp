@@ -66,4 +66,16 @@ QStringList drives()
     return roots;
 }
 
+QString driveOf(const QString& folder)
+{
+    const QString path = QDir::cleanPath(QDir(folder).absolutePath());
+    QString nearest = QDir::rootPath();
+    for (const QString& root : drives()) {
+        const bool holds = path == root || path.startsWith(root.endsWith('/') ? root : root + '/');
+        if (holds && root.size() > nearest.size())
+            nearest = root;
+    }
+    return nearest;
+}
+
 } // namespace platform

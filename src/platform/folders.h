@@ -27,4 +27,7 @@ QString keptFile(const QString& name);
 /// What a drive list offers: the home folder, "/" and the mounted volumes.
 QStringList drives();
 
+/// The drive, of those, that holds the folder: the one nearest to it.
+QString driveOf(const QString& folder);
+
 } // namespace platform

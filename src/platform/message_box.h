@@ -12,6 +12,10 @@ QMessageBox::StandardButton messageBox(QWidget* parent, const QString& text,
                                        const QString& title = {},
                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
+/// The path as a message quotes it: whole when it is of an ordinary length, else its beginning and its end
+/// around an ellipsis, since laying out a path of megabytes would hold the program for a minute.
+QString pathInMessage(const QString& path);
+
 /// A message box with Yes and No; true for Yes.
 bool confirm(QWidget* parent, const QString& text, QMessageBox::Icon icon, const QString& title = {});
 

@@ -49,14 +49,30 @@ QJsonValue readValue(RootKey root, const QString& subKey, const QString& name)
     return lookUp(lookUp(keys, fullPath(root, subKey)).toObject(), name);
 }
 
+/// A file that reads as an empty registry but is not one: cut off, or written by another tool.
+bool isUnreadable(const QByteArray& contents)
+{
+    return !contents.trimmed().isEmpty() && !QJsonDocument::fromJson(contents).isObject();
+}
+
 bool editKeys(const std::function<void(QJsonObject&)>& edit)
 {
-    return bool(editSharedFile(registryFile(), [&](const QByteArray& contents) {
+    bool kept = true;
+    const bool written = bool(editSharedFile(registryFile(), [&](const QByteArray& contents) {
         const QJsonObject before = QJsonDocument::fromJson(contents).object();
         QJsonObject keys = before;
         edit(keys);
-        return keys == before ? contents : QJsonDocument(keys).toJson();
+        if (keys == before)
+            return contents;
+        // The settings that such a file still holds would otherwise be gone with the first write.
+        if (isUnreadable(contents)) {
+            kept = bool(keepUnreadable(registryFile(), contents));
+            if (!kept)
+                return contents;
+        }
+        return QJsonDocument(keys).toJson();
     }));
+    return written && kept;
 }
 
 void createKey(QJsonObject& keys, RootKey root, const QString& subKey)

@@ -68,6 +68,37 @@ TEST(Registry, ADamagedFileGivesDefaultsAndCanBeWrittenAgain)
     }
 }
 
+TEST(Registry, KeepsAnUnreadableFileOnceBeforeStartingAfresh)
+{
+    const QString registry = userFile("registry.json");
+    const QByteArray cutOff =
+        R"({"HKEY_CURRENT_USER\\Software\\Quellmoor\\Tovrane": {"Theme": "Gold", "Lang": "SC")";
+    const auto keptCopies = [] {
+        return QDir(userFile({})).entryList({"registry.json.unreadable*"}, QDir::Files, QDir::Name);
+    };
+
+    writeFile(registry, cutOff);
+    EXPECT_EQ(preference("Theme"), "");
+    EXPECT_TRUE(DeleteRegValue(user, SettingsKey, "Theme"));
+    EXPECT_EQ(readFile(registry), cutOff);
+    EXPECT_TRUE(keptCopies().isEmpty());
+
+    EXPECT_TRUE(savePreference("Lang", "EN"));
+    EXPECT_TRUE(SettingsSection("Icotrellis", "ComDiaSettings").save("cdOpenDirSetting", "/home/"));
+    EXPECT_EQ(preference("Lang"), "EN");
+    EXPECT_EQ(readFile(userFile("registry.json.unreadable")), cutOff);
+
+    // The same file again, as when the fresh one could not be written, and then another one.
+    const QByteArray array = "[1, 2]";
+    for (const QByteArray& damage : {cutOff, cutOff, array, array}) {
+        writeFile(registry, damage);
+        EXPECT_TRUE(savePreference("Lang", "EN"));
+    }
+    EXPECT_EQ(keptCopies(), QStringList({"registry.json.unreadable", "registry.json.unreadable-2"}));
+    EXPECT_EQ(readFile(userFile("registry.json.unreadable")), cutOff);
+    EXPECT_EQ(readFile(userFile("registry.json.unreadable-2")), array);
+}
+
 TEST(Registry, TellsOfAWriteThatFailed)
 {
     QDir().mkpath(userFile("registry.json"));

@@ -1,0 +1,17 @@
+// What the window manager offers to do with the suite's dialogs.
+#pragma once
+
+class QWidget;
+
+namespace platform {
+
+/// Keeps the desktop from offering to minimise or maximise the window while it is modal or has no owner, as a
+/// fixed dialog's border offers neither. A dialog minimised while it blocks its owner would leave nothing on
+/// the screen to answer.
+void offerNeitherMinimiseNorMaximise(QWidget& window);
+
+/// Minimises the modal dialog on its own, leaving in sight the window that it blocks. The dialog comes back
+/// when the user clicks or types in that window, or restores the dialog from the desktop.
+void minimiseAlone(QWidget& dialog);
+
+} // namespace platform
