@@ -105,8 +105,9 @@ void Command::keyReleaseEvent(QKeyEvent* event)
 
 void Command::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    event->accept();
     Q_EMIT DblClick();
-    mousePressEvent(event);
+    pressWithoutClick();
 }
 
 void Command::paintEvent(QPaintEvent*)

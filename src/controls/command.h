@@ -39,6 +39,7 @@ public:
     QSize sizeHint() const override;
 
 Q_SIGNALS:
+    /// In place of a second click: the second press of a double click only holds the button down.
     void DblClick();
 
 protected:

@@ -17,6 +17,14 @@ public:
 
     /// A drive that is not in the list is ignored.
     void setDrive(const QString& root) { setCurrentText(root); }
+
+    /// Shows the drive that holds the folder.
+    void showDriveOf(const QString& folder);
+
+protected:
+    /// A long drive name is shortened in the middle to fit the box; the open list shows it whole.
+    void paintEvent(QPaintEvent* event) override;
+    void showPopup() override;
 };
 
 /// Shows one open folder, below the folders that hold it and above those that it holds.

@@ -4,6 +4,7 @@
 #include "controls/skin_painter.h"
 
 #include <QEvent>
+#include <QPainterPath>
 
 namespace controls {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr char defaultCaption[] = "Frame1";
 constexpr QRgb lineColour = qRgb(208, 208, 191);
 constexpr double cornerRadius = 5.5;
+/// How far from each corner its curve reaches along the two sides.
+constexpr double cornerReach = 6;
 constexpr int captionLeft = 12;
 constexpr int captionGap = 3;
 
@@ -64,8 +67,24 @@ void Xp_Frame::paintEvent(QPaintEvent*)
         painter.drawText(caption, Qt::TextShowMnemonic | Qt::TextDontClip, title());
         painter.setClipRegion(QRegion(rect()) - caption.adjusted(-captionGap, 0, captionGap, 0));
     }
-    painter.outline(painter.snapped(rect().adjusted(0, fontMetrics().height() / 2, 0, 0)), cornerRadius,
-                    lineColour);
+    const QRectF area = painter.snapped(rect().adjusted(0, fontMetrics().height() / 2, 0, 0));
+    QPainterPath corners;
+    for (const QPointF corner : {area.topLeft(), area.topRight(), area.bottomRight(), area.bottomLeft()}) {
+        const QPointF inwards(corner.x() == area.left() ? cornerReach : -cornerReach,
+                              corner.y() == area.top() ? cornerReach : -cornerReach);
+        corners.addRect(QRectF(corner, corner + inwards).normalized());
+    }
+    QPainterPath sides;
+    sides.addRect(area);
+    const auto drawWithin = [&](const QPainterPath& part, const QColor& colour) {
+        painter.save();
+        painter.setClipPath(part, Qt::IntersectClip);
+        painter.outline(area, cornerRadius, colour);
+        painter.restore();
+    };
+    // The corners take the colour of an inactive window's border.
+    drawWithin(corners, palette().color(QPalette::Inactive, QPalette::Mid));
+    drawWithin(sides.subtracted(corners), lineColour);
 }
 
 SavedProperties Xp_Frame::savedProperties() const

@@ -65,15 +65,34 @@ void SkinnedButton::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    releaseClicks_ = true;
     QAbstractButton::mousePressEvent(event);
     Q_EMIT MouseDown(event->button(), event->modifiers(), event->position());
+}
+
+void SkinnedButton::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
 }
 
 void SkinnedButton::mouseReleaseEvent(QMouseEvent* event)
 {
     Q_EMIT MouseUp(event->button(), event->modifiers(), event->position());
-    if (event->button() == Qt::LeftButton)
+    if (!releaseClicks_) {
+        releaseClicks_ = true;
+        setDown(false);
+    } else if (event->button() == Qt::LeftButton) {
         QAbstractButton::mouseReleaseEvent(event);
+    }
+}
+
+void SkinnedButton::pressWithoutClick()
+{
+    if (isDown())
+        return;
+    releaseClicks_ = false;
+    setDown(true);
+    Q_EMIT MouseDown(Qt::LeftButton, {}, {});
 }
 
 void SkinnedButton::meetPointer(const QSinglePointEvent& event)

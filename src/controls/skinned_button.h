@@ -53,12 +53,18 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    /// The second press of a double click is no new click: it raises nothing, and its release only `MouseUp`.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+    /// Holds the button down as a left press does, but lets the next release of any button lift it unclicked.
+    void pressWithoutClick();
 
 private:
     void meetPointer(const QSinglePointEvent& event);
 
     bool hot_ = false;
+    bool releaseClicks_ = true;
 };
 
 } // namespace controls

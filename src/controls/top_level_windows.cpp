@@ -1,5 +1,6 @@
 #include "controls/top_level_windows.h"
 
+#include "platform/window_manager.h"
 #include "platform/windows.h"
 
 namespace controls {
@@ -12,6 +13,7 @@ FixedDialog::FixedDialog(const QString& name, const QString& caption, QSize size
     setWindowTitle(caption);
     setFixedSize(size);
     platform::centreOnScreen(*this);
+    platform::offerNeitherMinimiseNorMaximise(*this);
 }
 
 void FixedDialog::removeCloseCommand()

@@ -8,6 +8,8 @@
 #include "platform/fonts.h"
 
 #include <QCheckBox>
+#include <QHash>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -83,6 +85,25 @@ void ParameterSlider::setLimits(int lowest, int highest)
         setRange(lowest, highest);
     else
         setRange(-highest, -lowest);
+}
+
+// A scroll bar's keys move it the way its arrows point, whichever way it stands: Right and Down towards its
+// far end, as the wheel does. Qt's keys for a bar lying down run the other way.
+void ParameterSlider::keyPressEvent(QKeyEvent* event)
+{
+    const QHash<int, SliderAction> actions{
+        {Qt::Key_Left, SliderSingleStepSub},  {Qt::Key_Up, SliderSingleStepSub},
+        {Qt::Key_Right, SliderSingleStepAdd}, {Qt::Key_Down, SliderSingleStepAdd},
+        {Qt::Key_PageUp, SliderPageStepSub},  {Qt::Key_PageDown, SliderPageStepAdd},
+        {Qt::Key_Home, SliderToMinimum},      {Qt::Key_End, SliderToMaximum},
+    };
+    if (const auto action = actions.find(event->key());
+        action != actions.end() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        triggerAction(*action);
+        event->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
 }
 
 Swatch::Swatch(QRgb colour, QWidget* parent) : Link({}, parent)

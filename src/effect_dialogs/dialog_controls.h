@@ -32,6 +32,9 @@ public:
 
     QWidget& readout() { return *readout_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     int direction() const { return orientation() == Qt::Vertical ? -1 : 1; }
 

@@ -4,6 +4,7 @@
 
 #include "effect_dialogs/dialog_controls.h"
 #include "effects/patterns/effect_catalogue.h"
+#include "platform/fonts.h"
 #include "platform/twips.h"
 #include "shell/session.h"
 
@@ -30,8 +31,9 @@ FEcho::FEcho(const shell::Session& session)
     constexpr std::array captionNames{"Lab5", "Lab3", "Lab6", "Lab7"};
     for (int row = 0; const effects::Slider& parameter : effect_.sliders) {
         const int top = 720 + 450 * row;
-        translations_.add(Text::echoNumber + row,
-                          addCaption(frame, captionNames.at(row), twips(90, top, 1545, 240)));
+        translations_
+            .add(Text::echoNumber + row, addCaption(frame, captionNames.at(row), twips(90, top, 1545, 240)))
+            ->setFont(platform::songTi());
         sliders_.push_back(new ParameterSlider(parameter, twips(2295, top - 90, 240, 375),
                                                twips(1710, top, 555, 240), frame));
         connect(defaults, &QPushButton::clicked, sliders_.back(), &ParameterSlider::reset);

@@ -33,7 +33,7 @@ public:
     ~EffectDialogs() override;
 
     /// Runs the dialog that the effect's row names, under the caption of its menu. The echo dialog has a
-    /// caption of its own, and the mixing dialog places itself by the editor window's position.
+    /// caption of its own, and the mixing dialog places itself by the editor window's place inside the shell.
     void run(effects::EditState& state, const effects::Effect& effect, const QString& caption,
              QPoint editorPosition);
 

@@ -8,6 +8,7 @@
 #include "effect_dialogs/bevel.h"
 #include "effect_dialogs/dialog_controls.h"
 #include "effects/patterns/effect_catalogue.h"
+#include "formats/decode_beside.h"
 #include "formats/picture_loader.h"
 #include "platform/folders.h"
 #include "platform/fonts.h"
@@ -16,6 +17,7 @@
 #include "shell/thumbnail.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,10 +83,10 @@ void FPicture::addFileLists()
     auto* Drive1 = place<controls::DriveList>(this, "Drive1", twips(90, 135, 1725, 330));
     Dir1 = place<controls::FolderList>(this, "Dir1", twips(45, 480, 1770, 2490));
     File1 = place<controls::FileList>(this, "File1", twips(1845, 135, 2130, 2820));
+    connect(Drive1, &QComboBox::textActivated, Dir1, &controls::FolderList::setPath);
+    connect(Dir1, &controls::FolderList::pathChanged, Drive1, &controls::DriveList::showDriveOf);
     Dir1->setPath(platform::programFolder());
     File1->setPattern("*.bmp;*.gif;*.jpg;*.wmf");
-
-    connect(Drive1, &QComboBox::textActivated, Dir1, &controls::FolderList::setPath);
     connect(Dir1, &controls::FolderList::pathChanged, this, &FPicture::listFolder);
     connect(File1, &QListWidget::itemSelectionChanged, this, &FPicture::loadSelectedFile);
 }
@@ -131,7 +133,17 @@ void FPicture::listFolder()
 void FPicture::loadSelectedFile()
 {
     const QString path = File1->selectedFile();
-    Pic2 = path.isEmpty() ? QImage() : formats::loadPicture(path).picture;
+    QImage picture;
+    if (!path.isEmpty()) {
+        // Transparent parts are kept, so that they can leave the edited picture alone.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        picture = formats::decodeBeside([&] { return formats::loadPictureWithAlpha(path); }).picture;
+        QGuiApplication::restoreOverrideCursor();
+        // The windows went on meanwhile, and another file may have been chosen.
+        if (File1->selectedFile() != path)
+            return;
+    }
+    Pic2 = std::move(picture);
     allowPreview(!Pic2.isNull());
     if (!Pic2.isNull())
         ShowPictureSize();

@@ -4,6 +4,7 @@
 
 #include "effect_dialogs/dialog_controls.h"
 #include "effects/engine/edit_state.h"
+#include "platform/window_manager.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
@@ -21,6 +22,7 @@ ToolDialog::ToolDialog(const QString& name, QSize size)
 {
     setObjectName(name);
     setFixedSize(size);
+    platform::offerNeitherMinimiseNorMaximise(*this);
 }
 
 QSize ToolDialog::inside(QSize outer)

@@ -121,13 +121,30 @@ TEST_F(Buttons, PushButtonFollowsTheMouse)
     QTest::mousePress(button, Qt::LeftButton);
     QTest::mouseRelease(button, Qt::LeftButton, {}, {200, 5});
     EXPECT_THAT(takeEvents(), ElementsAre("MouseDown", "MouseUp"));
-    QTest::mouseDClick(button, Qt::LeftButton);
-    EXPECT_THAT(takeEvents(), testing::Contains("DblClick"));
 
     button->setEnabled(false);
     pointAt({20, 20});
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_THAT(takeEvents(), IsEmpty());
+}
+
+TEST_F(Buttons, ADoubleClickClicksOnce)
+{
+    note(button, &Command::DblClick, "DblClick");
+    const std::pair<SkinnedButton*, QStringList> cases[] = {
+        {button, {"MouseDown", "MouseUp", "clicked", "DblClick", "MouseDown", "MouseUp"}},
+        {yes, {"MouseDown", "MouseUp", "clicked", "MouseUp"}}};
+    for (auto [control, expected] : cases) {
+        noteInput(control);
+        note(control, &QAbstractButton::clicked, "clicked");
+        pointAt(control->geometry().center());
+        takeEvents();
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, control->geometry().center());
+        EXPECT_EQ(takeEvents(), expected) << qPrintable(control->objectName());
+        EXPECT_FALSE(control->isDown());
+        QTest::mouseClick(control, Qt::LeftButton);
+        EXPECT_THAT(takeEvents(), testing::Contains("clicked")) << "A double click leaves no trace";
+    }
 }
 
 TEST_F(Buttons, OnlySpaceEnterAndTheAccessKeyPressAPushButton)

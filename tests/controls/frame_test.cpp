@@ -36,6 +36,32 @@ TEST(Frame, CaptionInterruptsTheTopLine)
     EXPECT_EQ(captioned.pixelColor(93, top), line);
 }
 
+TEST(Frame, CornersTakeTheInactiveBorderColour)
+{
+    Xp_Frame frame("");
+    frame.resize(100, 50);
+    frame.setBackColor(Qt::white);
+    QPalette colours = frame.palette();
+    colours.setColor(QPalette::Inactive, QPalette::Mid, Qt::red);
+    frame.setPalette(colours);
+    const int top = frame.fontMetrics().height() / 2;
+    const QImage picture = frame.grab().toImage();
+
+    const auto reddish = [&](QRect area) {
+        int found = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                found += picture.pixelColor(x, y).red() - picture.pixelColor(x, y).green() > 60;
+        }
+        return found;
+    };
+    for (const QRect corner : {QRect(0, top, 6, 6), {94, top, 6, 6}, {94, 44, 6, 6}, {0, 44, 6, 6}})
+        EXPECT_GT(reddish(corner), 2) << corner.x() << ", " << corner.y();
+    EXPECT_EQ(reddish(QRect(6, 0, 88, 50)) + reddish(QRect(0, top + 6, 100, 38 - top)), 0);
+    for (const QPoint side : {QPoint(6, top), {93, top}, {0, top + 6}, {99, 43}, {6, 49}, {93, 49}})
+        EXPECT_EQ(picture.pixelColor(side), line);
+}
+
 TEST(Frame, EnablingMakesTheCaptionBlueWhateverItsColour)
 {
     Xp_Frame frame("Info");

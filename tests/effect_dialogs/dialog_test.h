@@ -54,6 +54,16 @@ protected:
         return find<effect_dialogs::ParameterSlider>(dialog, name);
     }
 
+    /// How far one press of the key moves the number of the slider, which has the focus for it.
+    static int keyStep(QWidget& dialog, const QString& name, Qt::Key key)
+    {
+        effect_dialogs::ParameterSlider& bar = slider(dialog, name);
+        bar.setFocus();
+        const int before = bar.number();
+        QTest::keyClick(&bar, key);
+        return bar.number() - before;
+    }
+
     static QString texts(QWidget& dialog, const QStringList& names)
     {
         QStringList found;

@@ -11,6 +11,7 @@
 namespace {
 
 using namespace support;
+using controls::DriveList;
 using controls::FileList;
 using controls::FolderList;
 
@@ -40,6 +41,62 @@ TEST_F(Mixing, PreviewsOnlyTheSelectedFileAndAppliesTheLastPreview)
     });
     EXPECT_EQ(state.picture().pixel(150, 60), red.pixel(0, 0));
     EXPECT_EQ(state.picture().pixel(5, 5), original.pixel(5, 5));
+}
+
+TEST_F(Mixing, DecodesTheChosenFileWhileTheWindowsGoOn)
+{
+    ASSERT_TRUE(QImage(200, 100, QImage::Format_RGB32).save(homePath("a.bmp"), "bmp"));
+    ASSERT_TRUE(QImage(64, 48, QImage::Format_RGB32).save(homePath("b.bmp"), "bmp"));
+    work("mnuMix(8)", "FPicture", [&](QWidget& dialog) {
+        find<FolderList>(dialog, "Dir1").setPath(homePath());
+        QString shownMeanwhile;
+        // Posted before the decoding ends, so it is handled before the wait for that can be.
+        QMetaObject::invokeMethod(
+            &dialog, [&] { shownMeanwhile = texts(dialog, {"Label1(0)"}); }, Qt::QueuedConnection);
+        find<FileList>(dialog, "File1").setCurrentRow(1);
+        EXPECT_EQ(shownMeanwhile, "Pixel: 200 X 100");
+        EXPECT_EQ(texts(dialog, {"Label1(0)"}), "Pixel: 064 X 048");
+    });
+}
+
+TEST_F(Mixing, AStretchedPictureBringsNoNewColoursAndItsBlackAndTransparentPartsLeaveThePictureAlone)
+{
+    runTool("convert", {"-size", "7x5", "xc:none", "-fill", "red", "-draw", "rectangle 2,1 4,3",
+                        homePath("figure.gif")});
+    runTool("convert", {"-size", "7x5", "xc:black", "-fill", "red", "-draw", "rectangle 2,1 4,3",
+                        homePath("outlined.bmp")});
+    for (const int row : {0, 1}) {
+        work("mnuMix(8)", "FPicture", [&](QWidget& dialog) {
+            find<FolderList>(dialog, "Dir1").setPath(homePath());
+            find<FileList>(dialog, "File1").setCurrentRow(row);
+            click(dialog, "Command3");
+            click(dialog, "Command1");
+        });
+        QSet<QRgb> colours;
+        for (int y = 0; y < state.picture().height(); ++y) {
+            for (int x = 0; x < state.picture().width(); ++x)
+                colours.insert(state.picture().pixel(x, y));
+        }
+        EXPECT_EQ(colours.size(), 2) << row;
+        EXPECT_TRUE(colours.contains(original.pixel(0, 0))) << row;
+        EXPECT_EQ(state.picture().pixel(0, 0), original.pixel(0, 0)) << row;
+        state.UndoLastEffect();
+    }
+}
+
+TEST_F(Mixing, TheDriveBoxNamesTheDriveThatHoldsTheFolderList)
+{
+    work("mnuMix(8)", "FPicture", [&](QWidget& dialog) {
+        const auto& drive = find<DriveList>(dialog, "Drive1");
+        auto& folders = find<FolderList>(dialog, "Dir1");
+        EXPECT_EQ(folders.path(), platform::programFolder());
+        EXPECT_NE(drive.drive(), QDir::homePath());
+        EXPECT_TRUE(folders.path().startsWith(drive.drive())) << qPrintable(drive.drive());
+        folders.setPath(homePath("."));
+        EXPECT_EQ(drive.drive(), QDir::homePath());
+        folders.setPath(QDir::rootPath());
+        EXPECT_EQ(drive.drive(), QDir::rootPath());
+    });
 }
 
 TEST_F(Mixing, PatternsOpenInTheirFolderUnlessItIsMissing)

@@ -1,6 +1,7 @@
 // The controls of the parameter dialog's panels, and the echo dialog.
 
 #include "effect_dialogs/dialog_test.h"
+#include "platform/fonts.h"
 
 #include <QCheckBox>
 
@@ -34,6 +35,38 @@ TEST_F(Panels, ReadoutsFollowTheirSlidersAndReturnToTheDefaultAtEachOpening)
                 EXPECT_EQ(texts(dialog, {row.readout}), row.moved);
             });
         }
+    }
+}
+
+TEST_F(Panels, RightDownAndPageDownMoveTowardsTheEndOfTheBarThatHoldsItsMaximum)
+{
+    const struct {
+        const char *item, *dialog, *slider;
+        Qt::Key key;
+        int step;
+    } cases[] = {
+        {"mnuCol(0)", "FColorEn", "HScroll1(0)", Qt::Key_Right, 1},
+        {"mnuCol(0)", "FColorEn", "HScroll1(0)", Qt::Key_Down, 1},
+        {"mnuCol(0)", "FColorEn", "HScroll1(0)", Qt::Key_PageDown, 10},
+        {"mnuCol(0)", "FColorEn", "HScroll1(0)", Qt::Key_Left, -1},
+        {"mnuCol(0)", "FColorEn", "HScroll1(0)", Qt::Key_Up, -1},
+        {"mnuCol(0)", "FColorEn", "HScroll1(0)", Qt::Key_PageUp, -10},
+        {"mnuCol(0)", "FColorEn", "HScroll1(0)", Qt::Key_End, 100},
+        {"mnuMix(8)", "FPicture", "HScroll1(0)", Qt::Key_Right, 1},
+        // The echo's bars stand upright with their largest number at the top.
+        {"mnuDef(0)", "FEcho", "VScroll3", Qt::Key_Down, -1},
+        {"mnuDef(0)", "FEcho", "VScroll3", Qt::Key_Right, -1},
+        {"mnuDef(0)", "FEcho", "VScroll3", Qt::Key_PageDown, -1},
+        {"mnuDef(0)", "FEcho", "VScroll3", Qt::Key_Up, 1},
+        {"mnuDef(0)", "FEcho", "VScroll3", Qt::Key_Home, 100},
+    };
+    for (const auto& row : cases) {
+        work(row.item, row.dialog, [&](QWidget& dialog) {
+            EXPECT_EQ(keyStep(dialog, row.slider, row.key), row.step)
+                << row.dialog << ' ' << row.slider << " key "
+                << QKeySequence(row.key).toString().toStdString();
+            slider(dialog, row.slider).reset();
+        });
     }
 }
 
@@ -118,6 +151,21 @@ TEST_F(Echo, KeepsItsValuesUntilDefaultAndRisesTowardsTheTop)
         EXPECT_EQ(texts(dialog, readouts), "06 10% -007 000");
         click(dialog, "Command5");
         EXPECT_EQ(texts(dialog, readouts), "05 10% 000 000");
+    });
+}
+
+TEST_F(Echo, CaptionsButtonsAndTheCheckBoxAreInTheChineseSystemFont)
+{
+    speak(shell::Language::lgc);
+    const QFont songTi = platform::songTi();
+    work("mnuDef(0)", "FEcho", [&](QWidget& dialog) {
+        for (const char* name :
+             {"Lab5", "Lab3", "Lab6", "Lab7", "Check1", "Command1", "Command2", "Command5"}) {
+            const QFont font = find(dialog, name).font();
+            EXPECT_EQ(font.family(), songTi.family()) << name;
+            EXPECT_EQ(font.pointSizeF(), songTi.pointSizeF()) << name;
+        }
+        EXPECT_EQ(cutOffCaptions(dialog), QStringList());
     });
 }
 

@@ -105,6 +105,24 @@ TEST_F(AddText, PlacesTextAndShadowAndRefusesAPlaceOutOfRange)
     });
 }
 
+TEST_F(AddText, RightAndPageDownMoveTheSlidersTowardsTheirMaximum)
+{
+    const struct {
+        const char* slider;
+        Qt::Key key;
+        int step;
+    } cases[] = {
+        {"HScroll1", Qt::Key_Right, 1},    {"HScroll1", Qt::Key_PageDown, 10},
+        {"HScroll1", Qt::Key_Left, -1},    {"HScroll2(0)", Qt::Key_Right, 1},
+        {"HScroll2(1)", Qt::Key_Down, 1},  {"HScroll3(0)", Qt::Key_Left, -1},
+        {"HScroll3(1)", Qt::Key_Right, 1},
+    };
+    write([&](QWidget& dialog) {
+        for (const auto& row : cases)
+            EXPECT_EQ(keyStep(dialog, row.slider, row.key), row.step) << row.slider;
+    });
+}
+
 TEST_F(AddText, CancelKeepsTheStyleButNotTheTextOrTheOffsets)
 {
     write([&](QWidget& dialog) {

@@ -188,7 +188,7 @@ TEST(NestedShapes, EllipticBordersFillTheBandOutsideTheInscribedEllipse)
     }
 }
 
-TEST(Fills, PicturesAreStretchedCentredOrRepeatedWithoutTheirBlack)
+TEST(Fills, PicturesAreStretchedCentredOrRepeatedWithoutTheirBlackOrTheirTransparentParts)
 {
     const QImage picture = filled({7, 3}, greyPixel(100));
     const QImage source = drawn({3, 1}, [](int x, int) { return greyPixel(x * 100); });
@@ -200,12 +200,21 @@ TEST(Fills, PicturesAreStretchedCentredOrRepeatedWithoutTheirBlack)
     EXPECT_THAT(rowOf(after("mnuMix(8)", picture, {.sliders = {10}, .source = wide}), 0),
                 ElementsAre(2, 3, 4, 5, 6, 7, 8));
     EXPECT_THAT(rowOf(after("mnuMix(8)", picture, {{10}, {}, true, source}), 2),
-                ElementsAre(100, 14, 57, 100, 143, 186, 200));
+                ElementsAre(100, 100, 100, 100, 100, 200, 200));
     EXPECT_THAT(rowOf(after("mnuMix(9)", picture, {.sliders = {5}, .source = source}), 2),
                 ElementsAre(100, 100, 150, 100, 100, 150, 100));
 
     for (const char* item : {"mnuMix(8)", "mnuMix(9)"})
         EXPECT_TRUE(samePixels(after(item, picture), picture)) << item;
+
+    QImage holed = filled({3, 1}, white).convertToFormat(QImage::Format_ARGB32);
+    holed.setPixel(1, 0, qRgba(255, 255, 255, 0));
+    EXPECT_THAT(rowOf(after("mnuMix(8)", picture, {.sliders = {10}, .source = holed}), 1),
+                ElementsAre(100, 100, 255, 100, 255, 100, 100));
+    EXPECT_THAT(rowOf(after("mnuMix(8)", picture, {{10}, {}, true, holed}), 1),
+                ElementsAre(255, 255, 100, 100, 100, 255, 255));
+    EXPECT_THAT(rowOf(after("mnuMix(9)", picture, {.sliders = {10}, .source = holed}), 0),
+                ElementsAre(255, 100, 255, 255, 100, 255, 255));
 }
 
 } // namespace

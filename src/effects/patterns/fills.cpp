@@ -4,10 +4,11 @@
 
 #include "effects/patterns/nested_shapes.h"
 #include "effects/patterns/overlay.h"
-#include "effects/patterns/scaled_copy.h"
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <vector>
 
 namespace effects {
 namespace {
@@ -47,9 +48,33 @@ Rings circlesToTheCorners(const Edit& edit)
     return {{edit.width(), edit.height()}, rounded(std::sqrt(across * across + down * down))};
 }
 
-void leaveOutBlack(LayerRow row)
+/// A chosen picture with any transparency it has. What is more transparent than not leaves the edited picture
+/// alone, as black does: it would have shown the black of the layer.
+QImage keepingTransparency(const QImage& picture)
 {
-    std::ranges::transform(row.pixels, row.pixels.begin(), [](QRgb pixel) { return unlessBlack(pixel); });
+    if (!picture.hasAlphaChannel())
+        return asRgb32(picture);
+    QImage converted = picture.convertToFormat(QImage::Format_ARGB32);
+    if (converted.size() != picture.size())
+        throw std::bad_alloc();
+    return converted;
+}
+
+constexpr QRgb unlessBlackOrClear(QRgb pixel)
+{
+    return qAlpha(pixel) < 128 ? noOverlay : unlessBlack(pixel);
+}
+
+void leaveOutBlackAndClear(LayerRow row)
+{
+    std::ranges::transform(row.pixels, row.pixels.begin(), unlessBlackOrClear);
+}
+
+/// The line of a picture `length` lines long, stretched over `extent` lines, that lies under the middle of
+/// line `offset`. Taking whole pixels makes no colour that the picture does not have.
+int nearestLine(int offset, int extent, int length)
+{
+    return int(std::clamp<qint64>((2 * qint64(offset) + 1) * length / (2 * qint64(extent)), 0, length - 1));
 }
 
 } // namespace
@@ -98,13 +123,22 @@ void MixWithPicture(Edit& edit, int transparency, const QImage& picture, bool st
 {
     if (picture.isNull())
         return;
-    const QImage source = asRgb32(picture);
+    const QImage source = keepingTransparency(picture);
+    const Pixels<const QRgb> pixels = pixelsToRead(source);
     const QSize size = stretch ? QSize(edit.width(), edit.height()) : source.size();
-    const QPoint corner((edit.width() - size.width()) / 2, (edit.height() - size.height()) / 2);
-    const ScaledCopy copy(pixelsToRead(source), {corner, size}, edit.wholePicture());
-    BlendOverlay(edit, copy.area(), transparency, [&copy](LayerRow row) {
-        copy.drawRow(row.y, row.left, row.right, row.pixels.data());
-        leaveOutBlack(row);
+    const QRect place({(edit.width() - size.width()) / 2, (edit.height() - size.height()) / 2}, size);
+    const Edges area =
+        Edges{place.left(), place.top(), place.right(), place.bottom()}.clippedTo(edit.wholePicture());
+    if (area.isEmpty())
+        return;
+
+    std::vector<int> columns(area.width());
+    for (int x = area.left; x <= area.right; ++x)
+        columns[x - area.left] = nearestLine(x - place.left(), size.width(), pixels.width);
+    BlendOverlay(edit, area, transparency, [&](LayerRow row) {
+        const QRgb* line = pixels[nearestLine(row.y - place.top(), size.height(), pixels.height)];
+        for (int x = row.left; x <= row.right; ++x)
+            row[x] = unlessBlackOrClear(line[columns[x - area.left]]);
     });
 }
 
@@ -112,11 +146,11 @@ void MixWithPattern(Edit& edit, int transparency, const QImage& pattern)
 {
     if (pattern.isNull())
         return;
-    const QImage source = asRgb32(pattern);
+    const QImage source = keepingTransparency(pattern);
     mixIn(edit, transparency, [tile = pixelsToRead(source)](LayerRow row) {
         for (int x = 0; x <= row.right; x += tile.width)
             std::copy_n(tile[row.y % tile.height], std::min(tile.width, row.right + 1 - x), &row[x]);
-        leaveOutBlack(row);
+        leaveOutBlackAndClear(row);
     });
 }
 
