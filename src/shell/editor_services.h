@@ -12,7 +12,8 @@ class Suite;
 
 void showAboutBox(const Session& session, QWidget* parent);
 void showSupportBox(const Session& session, QWidget* parent);
-void showCredits(const Session& session, QWidget* parent);
+/// The splash as a logo box. Should a splash picture be missing, the start's dispatch runs again first.
+void showCredits(Suite& suite, QWidget* parent);
 void showPreferences(Session& session, QWidget* parent);
 
 enum class UpdatePage { addPlugins, checkUpdate };

@@ -78,7 +78,8 @@ void Suite::log2()
     if (modeArgument_.isEmpty())
         return;
 
-    startWindow_->accept();
+    if (startWindow_)
+        startWindow_->accept();
     if (modeArgument_ == "qv")
         StartPictureMode();
     else if (modeArgument_ == "qb")
@@ -113,10 +114,10 @@ void Suite::StartIconMode()
 
 void Suite::startEditor(Editor editor)
 {
+    unloadWelcomeScreen();
     ShellMenus& menus = shellWindow().menus();
     if (menus.isOpen(editor))
         return;
-    unloadWelcomeScreen();
     menus.markOpen(editor, true);
     (editor == Editor::picture ? starters_.picture : starters_.icon)(*this);
 }

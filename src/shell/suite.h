@@ -57,6 +57,9 @@ public:
     void showWelcomeScreen();
     void unloadWelcomeScreen();
 
+    /// Shows the welcome screen and starts the mode that the command line names.
+    void log2();
+
 Q_SIGNALS:
     /// The program is to end.
     void finished();
@@ -64,7 +67,6 @@ Q_SIGNALS:
 private:
     void askForLanguage();
     void showSplash();
-    void log2();
     void startEditor(Editor editor);
     void loadTrayIcon();
     void unloadTrayIcon();

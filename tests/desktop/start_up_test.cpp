@@ -45,6 +45,11 @@ TEST(StartUp, WalksFromTheFirstStartThroughPreferencesAndTrayToTheEnd)
     QProcess& program = desktop.launch("Kelvatro");
 
     const QRect choice = desktop.awaitActive("Select Language");
+    // A fixed window, which has the focus all the same.
+    const QString actions = QString::fromUtf8(
+        runTool("xprop", {"-id", desktop.windows("Select Language").value(0), "_NET_WM_ALLOWED_ACTIONS"}));
+    EXPECT_TRUE(actions.contains("_NET_WM_ACTION_CLOSE")) << qPrintable(actions);
+    EXPECT_FALSE(actions.contains("MINIMIZE") || actions.contains("MAXIMIZE")) << qPrintable(actions);
     desktop.press("Escape alt+F4");
     desktop.click(choice.topLeft() + twips(360, 960, 1695, 375).center());
     desktop.awaitWindow(splash);

@@ -35,6 +35,40 @@ QStringList ticked(const QWidget& dialog)
     return names;
 }
 
+/// Whether the two background options, the path box and Browse are enabled.
+QList<bool> backgroundChoice(const QWidget& dialog)
+{
+    QList<bool> enabled;
+    for (const char* name : {"Option1(0)", "Option1(1)", "Text1", "Command2"})
+        enabled << find(dialog, name).isEnabled();
+    return enabled;
+}
+
+TEST(Preferences, ThePathGoesWithCustomWhateverTheStoredBackground)
+{
+    const QList<bool> all{true, true, true, true};
+    const QList<bool> optionsOnly{true, true, false, false};
+    const std::pair<const char*, QList<bool>> shown[] = {
+        {"", optionsOnly}, {"0", {false, false, false, false}}, {"1", all}, {"2", all}};
+    for (const auto& [stored, enabled] : shown) {
+        platform::savePreference("QVbg", stored);
+        RunningSuite run;
+        User user;
+        user.works("FSetting", [&](QWidget& dialog) {
+            showTab(dialog, 2);
+            EXPECT_EQ(backgroundChoice(dialog), enabled) << stored;
+            if (enabled.front()) {
+                click(dialog, "Option1(1)");
+                EXPECT_EQ(backgroundChoice(dialog), all) << stored;
+                click(dialog, "Option1(0)");
+                EXPECT_EQ(backgroundChoice(dialog), optionsOnly) << stored;
+            }
+            click(dialog, "Command1(1)");
+        });
+        click(run.welcome(), "I1");
+    }
+}
+
 TEST(Preferences, OkWritesEverySettingAndCancelNone)
 {
     writeStandIn(platform::programFile("Kelvatro"));

@@ -6,6 +6,7 @@
 #include "shell/running_suite.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -52,22 +53,57 @@ TEST(StartUp, TheArgumentChoosesTheModeEvenWithASplashPictureMissing)
     }
 }
 
-TEST(Credits, NeverStartAMode)
+TEST(Credits, StartTheModeAgainOnlyWhenASplashPictureIsMissing)
 {
     RunningSuite run("EN", "qv");
-    QFile::remove(platform::programFile("KelvatroF.dll"));
     User user;
     user.works("FKvLogo", [](QWidget& credits) {
         EXPECT_TRUE(find(credits, "Label1").isVisible());
         click(credits, "Command1");
     });
-    shell::showCredits(run.suite.session(), nullptr);
+    shell::showCredits(run.suite, nullptr);
     EXPECT_FALSE(shownWindow("FWhole"));
+
+    QFile::remove(platform::programFile("KelvatroC.dll"));
+    bool modeStartedFirst = false;
+    user.answers().works("FKvLogo", [&](QWidget& credits) {
+        modeStartedFirst = shownWindow("picture") && !shownWindow("FWel");
+        EXPECT_TRUE(find(credits, "Command1").isVisible());
+    });
+    shell::showCredits(run.suite, nullptr);
+    EXPECT_TRUE(modeStartedFirst);
+    EXPECT_THAT(user.messages(), ElementsAre(noLogo));
+
+    // Once more, with the editor already open: it stays the only one, and in front.
+    user.answers().works("FKvLogo", [](QWidget&) {});
+    shell::showCredits(run.suite, nullptr);
+    EXPECT_EQ(run.suite.shellWindow().findChildren<QWidget*>("picture").size(), 1);
+    EXPECT_TRUE(shownWindow("picture"));
+    EXPECT_FALSE(shownWindow("FWel"));
 
     QFile::remove(platform::programFile("Kelvatro.dll"));
     user.answers();
-    shell::showCredits(run.suite.session(), nullptr);
-    EXPECT_THAT(user.messages(), ElementsAre(noLogo));
+    shell::showCredits(run.suite, nullptr);
+    EXPECT_THAT(user.messages(), ElementsAre(noLogo, noLogo, noLogo));
+}
+
+TEST(TextTable, ChineseKeepsEverySeparatorAccessKeyAndEllipsis)
+{
+    shell::TextTable english;
+    shell::TextTable chinese;
+    english.FillLangText(shell::Language::lge);
+    chinese.FillLangText(shell::Language::lgc);
+    const QRegularExpression accessKey(R"(\(&[A-Z]\)$)");
+    // The site item drops its access key, and Browse takes another key and an ellipsis.
+    for (int index = 0; index <= 500; ++index) {
+        const QString& wording = english[Text(index)];
+        const QString& chineseWording = chinese[Text(index)];
+        if (Text(index) == Text::webSite || Text(index) == Text::guideBrowse)
+            continue;
+        EXPECT_EQ(wording == "-", chineseWording == "-") << index;
+        EXPECT_EQ(wording.contains('&'), accessKey.match(chineseWording).hasMatch()) << index;
+        EXPECT_EQ(wording.endsWith("..."), chineseWording.endsWith("...")) << index;
+    }
 }
 
 TEST(TextTable, BothLanguagesFillTheSameEntriesAndRunsEndWhereTheyShould)

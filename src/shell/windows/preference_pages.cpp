@@ -108,8 +108,10 @@ PictureEditorPage::PictureEditorPage(const Session& session, QWidget* parent)
     startGuide_->setChecked(!platform::preferenceFlag("Way"));
     showBackgroundSetting();
 
-    connect(ownPicture_, &QAbstractButton::toggled, this, &PictureEditorPage::enableBackgroundChoice);
-    connect(defaultPicture_, &QAbstractButton::toggled, this, &PictureEditorPage::enableBackgroundChoice);
+    for (QAbstractButton* option : {defaultPicture_, ownPicture_}) {
+        connect(option, &QAbstractButton::clicked, this,
+                [this, option] { enablePathChoice(option == ownPicture_); });
+    }
     connect(background_, &QAbstractButton::toggled, this, [this](bool wanted) {
         if (wanted)
             defaultPicture_->setChecked(true);
@@ -177,8 +179,13 @@ void PictureEditorPage::enableBackgroundChoice()
     const bool wanted = background_->isChecked();
     defaultPicture_->setEnabled(wanted);
     ownPicture_->setEnabled(wanted);
-    path_->setEnabled(wanted && ownPicture_->isChecked());
-    browse_->setEnabled(wanted && ownPicture_->isChecked());
+    enablePathChoice(wanted && ownPicture_->isChecked());
+}
+
+void PictureEditorPage::enablePathChoice(bool enabled)
+{
+    path_->setEnabled(enabled);
+    browse_->setEnabled(enabled);
 }
 
 IconEditorPage::IconEditorPage(const Session& session, QWidget* parent)

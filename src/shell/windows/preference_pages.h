@@ -46,6 +46,8 @@ private:
     void addBackgroundChoice(const Session& session);
     void showBackgroundSetting();
     void enableBackgroundChoice();
+    /// The path box and Browse go with a click on "Custom", whether or not a background is wanted.
+    void enablePathChoice(bool enabled);
 
     QAbstractButton* designMode_;
     QAbstractButton* startGuide_;

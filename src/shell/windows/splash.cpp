@@ -10,6 +10,7 @@
 #include "shell/editor_services.h"
 #include "shell/pictures.h"
 #include "shell/session.h"
+#include "shell/suite.h"
 
 #include <QPushButton>
 
@@ -51,13 +52,15 @@ FKvLogo::FKvLogo(const Session& session, QWidget* parent)
                                          session.lgT[Text::version], platform::verdana(), Qt::white))
         label->setAlignment(Qt::AlignCenter);
 
-    connect(&fade_, &platform::SplashFade::finished, this, &QDialog::accept);
+    connect(&fade_, &platform::SplashFade::finished, this, [this] {
+        fadedAway_ = true;
+        accept();
+    });
 }
 
 void FKvLogo::runStartUp()
 {
-    const bool complete =
-        std::ranges::all_of(frames, [](const Frame& frame) { return requireLogoFile(nullptr, frame.file); });
+    const bool complete = findsItsPictures();
     show();
     if (complete)
         showFrame(0);
@@ -67,6 +70,8 @@ void FKvLogo::runStartUp()
 
 void FKvLogo::runCredits()
 {
+    if (!findsItsPictures())
+        login1();
     showPicture(frames.back().file);
     showWelcomeLine();
 
@@ -75,7 +80,9 @@ void FKvLogo::runCredits()
         ok->setEnabled(false);
         fade_.start();
     });
-    exec();
+    // The dispatch may have held the user in a message for longer than the fade lasts.
+    if (!fadedAway_)
+        exec();
 }
 
 QList<QLabel*> FKvLogo::addShadowedLine(const QString& name, const QString& shadowName, const QRect& area,
@@ -87,6 +94,12 @@ QList<QLabel*> FKvLogo::addShadowedLine(const QString& name, const QString& shad
     line->setFont(font);
     controls::setTextColour(*line, colour);
     return {shadow, line};
+}
+
+bool FKvLogo::findsItsPictures() const
+{
+    return std::ranges::all_of(
+        frames, [this](const Frame& frame) { return requireLogoFile(parentWidget(), frame.file); });
 }
 
 void FKvLogo::showFrame(size_t index)
@@ -118,10 +131,13 @@ void FKvLogo::login1()
     Q_EMIT startUpDone();
 }
 
-void showCredits(const Session& session, QWidget* parent)
+void showCredits(Suite& suite, QWidget* parent)
 {
-    if (requireLogoFile(parent, frames.front().file))
-        FKvLogo(session, platform::ownerWindow(parent)).runCredits();
+    if (!requireLogoFile(parent, frames.front().file))
+        return;
+    FKvLogo credits(suite.session(), platform::ownerWindow(parent));
+    QObject::connect(&credits, &FKvLogo::startUpDone, &suite, &Suite::log2);
+    credits.runCredits();
 }
 
 } // namespace shell

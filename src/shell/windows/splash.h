@@ -22,7 +22,8 @@ public:
     /// Shows the window and steps through its pictures; then it signals startUpDone() and fades away.
     void runStartUp();
 
-    /// Shows the last picture, modally, until OK has faded it away.
+    /// Shows the last picture, modally, until OK has faded it away. Should a picture be missing, it says so
+    /// and signals startUpDone() first, and the box fades away by itself.
     void runCredits();
 
 Q_SIGNALS:
@@ -31,6 +32,8 @@ Q_SIGNALS:
 private:
     QList<QLabel*> addShadowedLine(const QString& name, const QString& shadowName, const QRect& area,
                                    const QString& text, const QFont& font, const QColor& colour);
+    /// Tells the user when one is missing.
+    bool findsItsPictures() const;
     void showFrame(size_t index);
     void showPicture(const QString& file);
     void showWelcomeLine();
@@ -39,6 +42,7 @@ private:
     controls::Image* Image1;
     QList<QLabel*> welcomeLine_;
     platform::SplashFade fade_{*this};
+    bool fadedAway_ = false;
 };
 
 } // namespace shell
