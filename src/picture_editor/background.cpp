@@ -1,5 +1,6 @@
 #include "picture_editor/background.h"
 
+#include "formats/decode_beside.h"
 #include "formats/picture_loader.h"
 #include "platform/settings.h"
 #include "shell/pictures.h"
@@ -10,8 +11,11 @@ namespace picture_editor {
 Background chosenBackground(const shell::Session& session)
 {
     const QString choice = platform::preference("QVbg");
-    if (choice == "1")
-        return {QPixmap::fromImage(formats::loadPicture(platform::preference("QVbgadd")).picture)};
+    if (choice == "1") {
+        const QString file = platform::preference("QVbgadd");
+        return {
+            QPixmap::fromImage(formats::decodeBeside([&] { return formats::loadPicture(file).picture; }))};
+    }
     if (choice.isEmpty() && session.ThemeName.isEmpty())
         return {shell::programPicture("QVbg.skin")};
     if (choice.isEmpty() && session.isGold())

@@ -16,6 +16,7 @@ struct Background {
     bool goldFrames = false;
 };
 
+/// The user's own picture is decoded beside the interface thread, which goes on handling events meanwhile.
 Background chosenBackground(const shell::Session& session);
 
 } // namespace picture_editor

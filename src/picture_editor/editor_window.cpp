@@ -21,9 +21,12 @@
 #include "shell/shell_window.h"
 #include "shell/suite.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMenu>
+
+#include <utility>
 
 namespace picture_editor {
 namespace {
@@ -63,6 +66,7 @@ FMain::FMain(shell::Suite& suite)
     connect(&files_, &FileCommands::opened, PicX, &Viewport::ResetPictureView);
     connect(&files_, &FileCommands::opened, this, &FMain::UpdatePictureInfo);
     connect(&files_, &FileCommands::named, this, &FMain::UpdatePictureInfo);
+    connect(&files_, &FileCommands::loadEnded, this, &FMain::closeAsWantedDuringLoad, Qt::QueuedConnection);
     connect(&files_, &FileCommands::handOverChanged, openingPage_, &OpeningPage::offerGuidedPicture);
     connect(&files_, &FileCommands::loadStalled, SBar1,
             [this] { SBar1->showStatus(session_.lgT[Text::noResponse]); });
@@ -88,6 +92,15 @@ void FMain::finishLoading()
     designMode_->finishLoading();
 }
 
+// The shell asks this of every editor before it closes.
+bool FMain::QueryUnload()
+{
+    if (!files_.isLoading())
+        return files_.mayClose();
+    closingAfterLoad_ = Closing::shell;
+    return false;
+}
+
 QAction& FMain::menuItem(const QString& name) const
 {
     return *findChild<QAction*>(name);
@@ -101,6 +114,24 @@ bool FMain::eventFilter(QObject* watched, QEvent* event)
     if (watched == widget() && event->type() == QEvent::MouseMove && windowState().testFlag(Qt::WindowActive))
         FCS->setFocus();
     return ChildWindow::eventFilter(watched, event);
+}
+
+void FMain::closeEvent(QCloseEvent* event)
+{
+    if (!files_.isLoading())
+        return ChildWindow::closeEvent(event);
+    if (closingAfterLoad_ == Closing::none)
+        closingAfterLoad_ = Closing::editor;
+    event->ignore();
+}
+
+void FMain::closeAsWantedDuringLoad()
+{
+    const Closing closing = std::exchange(closingAfterLoad_, Closing::none);
+    if (closing == Closing::shell)
+        suite_.shellWindow().close();
+    else if (closing == Closing::editor)
+        close();
 }
 
 void FMain::addControls()
@@ -148,7 +179,6 @@ void FMain::LoadLang1()
 {
     shownLanguage_ = session_.LangCode;
     Q_EMIT captions_.changed();
-    SBar1->showStatus({});
     showMaximized();
 }
 
@@ -210,7 +240,7 @@ void FMain::runEffect(const effects::Effect& effect)
     if (effect.dialog == effects::Dialog::None)
         state_.apply(effect);
     else
-        dialogs_.run(state_, effect, dialogCaption(effect, session_), mapToGlobal(QPoint()));
+        dialogs_.run(state_, effect, dialogCaption(effect, session_), pos());
 }
 
 void FMain::adjustSelection()

@@ -42,10 +42,11 @@ public:
 
     void OpenFile1() { files_.open(); }
 
-    bool QueryUnload() override { return files_.mayClose(); }
+    bool QueryUnload() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void addMenus();
@@ -62,6 +63,8 @@ private:
     void showPictureOrOpeningPage();
     void UpdatePictureInfo();
 
+    void closeAsWantedDuringLoad();
+
     void runEffect(const effects::Effect& effect);
     void adjustSelection();
     void runOperation(const QString& name, QPoint place);
@@ -73,6 +76,9 @@ private:
     FileCommands files_;
     effect_dialogs::EffectDialogs& dialogs_;
 
+    /// A close that came while a picture was loading, to be carried out once it is there.
+    enum class Closing { none, editor, shell };
+    Closing closingAfterLoad_ = Closing::none;
     /// That of the captions. The preferences may change the session's without recaptioning the editor.
     shell::Language shownLanguage_ = shell::Language::unchosen;
     /// The menus and items that are enabled exactly while a picture is open.

@@ -20,14 +20,15 @@ void reportFailedLoad(QWidget* parent, const shell::Session& session, const QStr
     const formats::Reason reason = formats::describe(error);
     report(parent, session,
            session.pick("Cannot open \"%1\".\n\n%2", "无法打开“%1”。\n\n%2")
-               .arg(path, session.pick(reason.english, reason.chinese)));
+               .arg(platform::pathInMessage(path), session.pick(reason.english, reason.chinese)));
 }
 
 void reportFailedWrite(QWidget* parent, const shell::Session& session, const QString& path,
                        const QString& reason)
 {
     report(parent, session,
-           session.pick("Cannot save \"%1\".\n\n%2", "无法保存“%1”。\n\n%2").arg(path, reason));
+           session.pick("Cannot save \"%1\".\n\n%2", "无法保存“%1”。\n\n%2")
+               .arg(platform::pathInMessage(path), reason));
 }
 
 void reportAbandonedEffect(QWidget* parent, const shell::Session& session)

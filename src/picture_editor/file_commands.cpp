@@ -2,6 +2,7 @@
 
 #include "effects/engine/edit_state.h"
 #include "formats/bmp_writer.h"
+#include "formats/decode_beside.h"
 #include "formats/picture_loader.h"
 #include "picture_editor/failure_reports.h"
 #include "picture_editor/hand_over_file.h"
@@ -12,13 +13,12 @@
 #include "platform/message_box.h"
 #include "shell/editor_services.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
-#include <QThread>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <cerrno>
-#include <memory>
 
 namespace picture_editor {
 namespace {
@@ -33,19 +33,6 @@ QString withBmpExtension(const QString& name)
 {
     const qsizetype dot = name.lastIndexOf('.');
     return (dot > 0 ? name.first(dot) : name) + ".bmp";
-}
-
-/// The windows stay painted meanwhile; what the user does waits until the picture is there.
-formats::LoadResult loadInBackground(const QString& path)
-{
-    formats::LoadResult result;
-    const std::unique_ptr<QThread> reader(QThread::create([&] { result = formats::loadPicture(path); }));
-    QEventLoop waiting;
-    QObject::connect(reader.get(), &QThread::finished, &waiting, &QEventLoop::quit);
-    reader->start();
-    waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    reader->wait();
-    return result;
 }
 
 } // namespace
@@ -82,8 +69,8 @@ void FileCommands::saveToPictureFolder()
     const bool isBitmap = fileName_.endsWith(".bmp", Qt::CaseInsensitive);
     const QString path = folder.path() + '/' + (isBitmap ? fileName_ : withBmpExtension(fileName_));
     if (mayWriteOver(path) && write(path))
-        messageBox(editor_, QString("已保存至“我的图片”(%1/)").arg(folder.path()), QMessageBox::Information,
-                   "保存完毕");
+        messageBox(editor_, QString("已保存至“我的图片”(%1/)").arg(platform::pathInMessage(folder.path())),
+                   QMessageBox::Information, "保存完毕");
 }
 
 void FileCommands::runGuide()
@@ -113,18 +100,29 @@ bool FileCommands::mayClose()
 
 std::optional<QString> FileCommands::pathToOpen()
 {
-    if (handOverWaits_) {
-        setHandOver(false);
-        if (std::optional<QString> path = takeHandedOverPath())
-            return path;
+    std::optional<QString> path = handOverWaits_ ? takeHandedOverPath() : std::nullopt;
+    if (handOverWaits_ && !path)
         messageBox(editor_, session_.lgT[Text::noGuidePicture], QMessageBox::Information, "No project");
+    if (!path) {
+        const auto choice =
+            platform::chooseFileToOpen(editor_, {.filter = shell::pictureFileFilter(session_)});
+        if (!choice)
+            return std::nullopt;
+        path = choice->path;
     }
-    const auto choice = platform::chooseFileToOpen(editor_, {.filter = shell::pictureFileFilter(session_)});
-    return choice ? std::optional(choice->path) : std::nullopt;
+    // Until a picture is chosen, the guided one stays on offer.
+    if (handOverWaits_)
+        setHandOver(false);
+    return path;
 }
 
 void FileCommands::load(const QString& path)
 {
+    ++loads_;
+    const auto ending = qScopeGuard([this] {
+        if (--loads_ == 0)
+            Q_EMIT loadEnded();
+    });
     FLoading waitBox(session_.lgT[Text::loading], editor_);
     waitBox.show();
     QTimer Timer2;
@@ -133,7 +131,10 @@ void FileCommands::load(const QString& path)
     Timer2.callOnTimeout(this, &FileCommands::loadStalled);
     Timer2.start(loadPatience);
 
-    formats::LoadResult loaded = loadInBackground(path);
+    formats::LoadResult loaded = formats::decodeBeside([&] { return formats::loadPicture(path); });
+    // The input held back meanwhile, a close among it, goes to the windows before a message box could shut
+    // them off.
+    QCoreApplication::processEvents();
     if (!loaded) {
         Timer2.stop();
         waitBox.hide();
@@ -170,7 +171,8 @@ bool FileCommands::mayWriteOver(const QString& path) const
         return true;
     const QString question =
         session_.pick("\"%1\" already exists.\n\nDo you want to replace it?", "“%1”已存在。\n\n要替换它吗？");
-    return platform::confirm(editor_, question.arg(path), QMessageBox::Warning, "Save");
+    return platform::confirm(editor_, question.arg(platform::pathInMessage(path)), QMessageBox::Warning,
+                             "Save");
 }
 
 void FileCommands::belongTo(const QString& path)

@@ -40,6 +40,9 @@ public:
     /// The same for closing the editor.
     bool mayClose();
 
+    /// From the moment a picture file is being read until the open has shown the result or the failure.
+    bool isLoading() const { return loads_ > 0; }
+
 Q_SIGNALS:
     /// The picture is in the edit state, with no selection and no history.
     void opened();
@@ -49,6 +52,8 @@ Q_SIGNALS:
     void handOverChanged(bool waiting);
     /// Opening has taken so long that the wait box is gone.
     void loadStalled();
+    /// isLoading() has become false.
+    void loadEnded();
 
 private:
     std::optional<QString> pathToOpen();
@@ -66,6 +71,8 @@ private:
     QString ownFile_;
     QString fileName_;
     bool handOverWaits_ = false;
+    /// More than one when input that came during a load has started another.
+    int loads_ = 0;
 };
 
 } // namespace picture_editor

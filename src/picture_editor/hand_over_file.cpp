@@ -3,9 +3,25 @@
 #include "platform/folders.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace picture_editor {
+namespace {
+
+/// Far more than the longest path that the system can open. A larger file holds no picture to open.
+constexpr qint64 largestHandOver = 64 * 1024;
+
+QByteArray handedOverBytes()
+{
+    QFile file(handOverFile());
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.read(largestHandOver + 1);
+    return bytes.size() > largestHandOver ? QByteArray() : bytes;
+}
+
+} // namespace
 
 QString handOverFile()
 {
@@ -20,7 +36,7 @@ platform::WriteResult handOver(QString path)
 
 std::optional<QString> takeHandedOverPath()
 {
-    const QString text = QFile::decodeName(platform::readSettingsFile(handOverFile()));
+    const QString text = QFile::decodeName(handedOverBytes());
     QFile::remove(handOverFile());
 
     static const QRegularExpression field(R"re("(?<quoted>(?:[^"]++|"")*+)"|[^,\s][^,\r\n]*)re");

@@ -36,7 +36,7 @@ void fillHelpMenu(QMenu* menu, shell::Suite& suite, const Captions& captions)
     addSeparator(menu, "mnuJ2");
     captions.bind(addItem(menu, "munWeb1", {}, openSite), Text::webSite);
     captions.bind(addItem(menu, "mnuSup1", {}, box(shell::showSupportBox)), "Support", "服务信息");
-    addItem(menu, "mnuThankto", "Thanks to", box(shell::showCredits));
+    addItem(menu, "mnuThankto", "Thanks to", [&suite, menu] { shell::showCredits(suite, menu); });
     captions.bind(addItem(menu, "mnuAb2", {}, box(shell::showAboutBox)), Text::about);
 }
 

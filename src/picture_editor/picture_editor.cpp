@@ -40,7 +40,9 @@ void start(shell::Suite& suite)
     QTimer::singleShot(splashTime, &suite, [&suite, splash] {
         auto* editor = new FMain(suite);
         delete splash;
-        editor->finishLoading();
+        // The shell may have been closed while the editor read the user's background.
+        if (suite.shellWindow().isVisible())
+            editor->finishLoading();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "controls/label.h"
 #include "controls/layout.h"
 #include "effects/engine/edit_state.h"
+#include "effects/engine/effect.h"
 #include "picture_editor/captions.h"
 #include "picture_editor/colours.h"
 #include "platform/artwork.h"
@@ -17,9 +18,11 @@ constexpr QRect markerArea(0, 0, 15, 15);
 constexpr int markerGap = 3;
 constexpr int blanksBetweenPairs = 9;
 
+/// A negative edge keeps its three digits after the minus sign: "-012".
 QString figures(int first, int second)
 {
-    return QString::asprintf("%03d X %03d", first, second);
+    constexpr effects::Readout atLeastThreeDigits{3};
+    return atLeastThreeDigits.text(first) + " X " + atLeastThreeDigits.text(second);
 }
 
 } // namespace

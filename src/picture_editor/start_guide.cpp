@@ -4,6 +4,7 @@
 #include "controls/image.h"
 #include "controls/label.h"
 #include "controls/layout.h"
+#include "formats/decode_beside.h"
 #include "formats/picture_loader.h"
 #include "picture_editor/failure_reports.h"
 #include "picture_editor/hand_over_file.h"
@@ -11,6 +12,7 @@
 #include "platform/common_dialogs.h"
 #include "platform/fonts.h"
 #include "platform/settings.h"
+#include "platform/window_manager.h"
 #include "platform/windows.h"
 #include "shell/editor_services.h"
 #include "shell/pictures.h"
@@ -132,7 +134,7 @@ void SProject::addTitle()
                                   ImageButton::Face{name + "1", artwork(picture + "_pointed")},
                                   ImageButton::Face{});
     };
-    connect(addButton("min", 344), &ImageButton::clicked, this, &QWidget::showMinimized);
+    connect(addButton("min", 344), &ImageButton::clicked, this, [this] { platform::minimiseAlone(*this); });
     connect(addButton("quit", 368), &ImageButton::clicked, this, &QDialog::reject);
 }
 
@@ -202,7 +204,7 @@ void SProject::browse()
     Text1->setText(choice->path);
     finishButton_->setEnabled(true);
     finishButton_->setFocus();
-    showThumbnail(formats::loadPicture(choice->path).picture);
+    showThumbnail(formats::decodeBeside([&] { return formats::loadPicture(choice->path).picture; }));
 }
 
 void SProject::showThumbnail(const QImage& picture)

@@ -85,17 +85,17 @@ QLabel* StatusBar::addPanel(const QString& name, const QString& text)
 
 void StatusBar::showPhase(Phase phase)
 {
-    showHourglass(phase != Phase::Done && phase != Phase::OutOfMemory);
+    // Painting scaled copies skips the reading of the colours, which is what brings the hourglass.
+    showHourglass(phase == Phase::Reading || phase == Phase::Adjusting);
     PB1->setValue(0);
     switch (phase) {
     case Phase::Reading:
         return showStatus(session_.lgT[Text::readingColors]);
     case Phase::Adjusting:
         return showStatus(session_.lgT[Text::adjustingImage]);
-    case Phase::Painting:
-        return;
     case Phase::Done:
         return showStatus(session_.lgT[Text::done]);
+    case Phase::Painting:
     case Phase::OutOfMemory:
         return showStatus({});
     }

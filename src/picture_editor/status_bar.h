@@ -15,7 +15,7 @@ struct Session;
 
 namespace picture_editor {
 
-/// It follows the effects that run on the edit state, and shows the hourglass while one does.
+/// It follows the effects that run on the edit state, and shows the hourglass while one reads and adjusts.
 class StatusBar : public QStatusBar {
 public:
     StatusBar(const effects::EditState& state, const shell::Session& session, QWidget* parent);

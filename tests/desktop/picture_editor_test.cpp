@@ -81,4 +81,57 @@ TEST(PictureEditor, OpensAJpegThroughTheGuideEditsASelectionAndSavesABitmap)
     Desktop::expectCleanExit(program);
 }
 
+/// What the window manager offers to do with the window, which is to have the focus.
+QString allowedActions(const Desktop& desktop, const QString& title)
+{
+    desktop.awaitActive(title);
+    return QString::fromUtf8(
+        runTool("xprop", {"-id", desktop.windows(title).value(0), "_NET_WM_ALLOWED_ACTIONS"}));
+}
+
+TEST(PictureEditor, DialogsCanBeNeitherMinimisedNorMaximisedAndTheGuideMinimisesAlone)
+{
+    const QString photo = homePath("rose.jpg");
+    runTool("convert", {"rose:", photo});
+    platform::savePreference("Lang", "EN");
+    Desktop desktop({.screen = {1024, 768}});
+    QProcess& program = desktop.launch("Kelvatro", {"qv"});
+
+    const QRect editor = desktop.awaitWindow(emptyEditor);
+    const QRect guide = desktop.awaitActive(untitled);
+    // Other windows go by the program's name too.
+    const QString guideWindow = QString::fromUtf8(runTool("xdotool", {"getactivewindow"})).trimmed();
+    const auto guideShows = [&] { return desktop.windows(untitled).contains(guideWindow); };
+    desktop.click(guide.topLeft() + QPoint(354, 34));
+    EXPECT_TRUE(eventually([&] { return !guideShows(); }));
+    EXPECT_FALSE(desktop.windows(emptyEditor).isEmpty());
+    desktop.click(editor.center());
+    EXPECT_TRUE(eventually(guideShows));
+    desktop.click(desktop.awaitActive(untitled).topLeft() + QPoint(340, 276));
+    EXPECT_TRUE(eventually([&] { return !guideShows(); }));
+
+    desktop.press("ctrl+o");
+    const QString fileDialogActions = allowedActions(desktop, "Open");
+    chooseFile(desktop, "Open", photo);
+    const QString editing = R"(Lumquist - \[rose.* - Vistrelle\])";
+    desktop.awaitActive(editing);
+    desktop.press("alt+c Return");
+    const QString dialogActions = allowedActions(desktop, "Color");
+    desktop.press("Escape");
+    desktop.awaitActive(editing);
+    desktop.press("ctrl+o");
+    const QString messageActions = allowedActions(desktop, "Save");
+    desktop.press("Escape");
+
+    for (const QString& actions : {fileDialogActions, dialogActions, messageActions}) {
+        EXPECT_TRUE(actions.contains("_NET_WM_ACTION_MOVE")) << qPrintable(actions);
+        EXPECT_FALSE(actions.contains("MINIMIZE") || actions.contains("MAXIMIZE")) << qPrintable(actions);
+    }
+    desktop.awaitActive(editing);
+    desktop.press("alt+F4");
+    desktop.awaitActive("Exit");
+    desktop.press("alt+n");
+    Desktop::expectCleanExit(program);
+}
+
 } // namespace

@@ -4,8 +4,14 @@
 #include "picture_editor/running_editor.h"
 #include "platform/settings.h"
 #include "shell/pictures.h"
+#include "shell/shell_window.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +44,36 @@ TEST(Background, GoesByThePreferenceFirstAndThenByTheTheme)
         EXPECT_EQ(background.picture.toImage(), picture);
         EXPECT_EQ(background.goldFrames, goldFrames);
     }
+}
+
+TEST(Background, OfTheUsersOwnIsDecodedWhileTheWindowsGoOnAnswering)
+{
+    platform::savePreference("QVbg", "1");
+    platform::savePreference("QVbgadd", largePhotoFile("own.jpg"));
+    bool answeredMeanwhile = false;
+    QTimer watch;
+    watch.callOnTimeout([&] {
+        const QWidgetList widgets = QApplication::allWidgets();
+        answeredMeanwhile |= std::ranges::any_of(
+            widgets, [](const QWidget* w) { return w->objectName() == "FMain" && !w->parentWidget(); });
+    });
+    watch.start(0);
+    RunningEditor editor;
+    EXPECT_TRUE(answeredMeanwhile) << "while the editor window was being built";
+    EXPECT_EQ(editor.control("Picture").size(), QSize(4000, 3000));
+
+    // Closing the shell meanwhile ends the mode's start: no start guide follows.
+    editor.window->close();
+    ASSERT_TRUE(eventually([&] { return !editor.window; }));
+    answeredMeanwhile = false;
+    watch.callOnTimeout([&] {
+        if (answeredMeanwhile && editor.suite.shellWindow().isVisible())
+            editor.suite.shellWindow().close();
+    });
+    editor.suite.StartPictureMode();
+    ASSERT_TRUE(
+        eventually([&] { return !editor.suite.shellWindow().isVisible() && !shownWindow("FAbout"); }));
+    EXPECT_FALSE(shownWindow("SProject"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -144,6 +145,21 @@ TEST(DesignPanel, NeedsAPictureToOpenACategoryAndToRunATile)
     editor.state().setPicture({});
     click(*editor.window, "SelectTool(73)");
     EXPECT_FALSE(QApplication::activePopupWidget());
+}
+
+TEST(DesignPanel, ADoubleClickOnATileRunsItsEffectOnce)
+{
+    RunningEditor editor;
+    editor.open();
+    click(*editor.window, "IBd1");
+    click(*editor.window, "Command2(0)");
+    const QWidget& emboss = editor.control("SelectTool(1)");
+    QWidget* top = editor.window->window();
+    QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, {}, emboss.mapTo(top, emboss.rect().center()));
+    EXPECT_EQ(editor.state().UndoDepth(), 1);
+    effects::RandomSequence untouched;
+    EXPECT_EQ(editor.state().picture(),
+              effects::findEffect(u"mnuFilter(0)")->appliedTo(testPicture(), {}, untouched));
 }
 
 TEST(DesignPanel, KeepsItsPageAndPopOutWhenItIsLeft)

@@ -1,6 +1,7 @@
 // The editor's ways into the effect dialogs.
 
 #include "picture_editor/running_editor.h"
+#include "platform/twips.h"
 
 #include <QTest>
 
@@ -58,6 +59,19 @@ TEST(DialogItems, TextIsPreviewedOverThePictureAndBecomesOneUndoStep)
     EXPECT_NE(editor.state().picture(), testPicture());
     editor.choose("Cancel1");
     EXPECT_EQ(editor.control("Pic1").grab().toImage(), testPicture());
+}
+
+TEST(DialogItems, TheMixingDialogStandsByTheEditorsPlaceInsideTheShell)
+{
+    RunningEditor editor;
+    editor.open();
+    editor.window->showNormal();
+    editor.window->move(40, 30);
+    editor.user.works("FPicture", [](QWidget& dialog) {
+        EXPECT_EQ(dialog.pos(), QPoint(40, 30) + QPoint(platform::twips(200), platform::twips(3000)));
+        click(dialog, "Command2");
+    });
+    editor.choose("mnuMix(8)");
 }
 
 } // namespace

@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <gmock/gmock.h>
@@ -17,6 +21,26 @@ namespace {
 using namespace support;
 using testing::ElementsAre;
 using testing::Field;
+
+/// Runs `steps` once, inside the wait for the next picture that the editor reads.
+class WhileReading : public QObject {
+public:
+    explicit WhileReading(std::function<void()> steps) : steps_(std::move(steps))
+    {
+        qApp->installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The wait box comes up just before the reading starts, so what is posted now is handled during it.
+        if (event->type() == QEvent::Show && watched->objectName() == "FLoading" && steps_)
+            QTimer::singleShot(0, this, std::exchange(steps_, {}));
+        return false;
+    }
+
+    std::function<void()> steps_;
+};
 
 /// Not even root can create a file there.
 const QString unwritable = "/proc/sea.bmp";
@@ -211,6 +235,40 @@ TEST(Close, SavesOnRequestAndBringsTheWelcomeScreenBack)
     EXPECT_FALSE(editor.suite.shellWindow().menus().isOpen(shell::Editor::picture));
 }
 
+TEST(Close, AskedForWhileAPictureLoadsIsCarriedOutWithItsQuestionOnceTheLoadEnds)
+{
+    const struct {
+        const char* way;
+        void (*close)(QWidget& shell);
+    } ways[] = {
+        {"the editor's close box",
+         [](QWidget& shell) {
+             QWidget* box = static_cast<QMainWindow&>(shell).menuBar()->cornerWidget(Qt::TopRightCorner);
+             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 8, box->height() / 2));
+         }},
+        {"the window manager", [](QWidget& shell) { shell.windowHandle()->close(); }},
+    };
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        RunningEditor editor;
+        bool closed = false;
+        QTimer watch;
+        watch.callOnTimeout([&] {
+            if (!closed && shownWindow("FLoading")) {
+                closed = true;
+                close(editor.suite.shellWindow());
+            }
+        });
+        watch.start(0);
+        editor.user.choosesFile(largePhotoFile("large.jpg")).answers().answers(QMessageBox::No);
+        editor.choose("mnuFiles(0)");
+        ASSERT_TRUE(closed);
+        EXPECT_TRUE(eventually([&] { return editor.user.isDone() && !editor.window; }));
+        EXPECT_THAT(editor.user.messages(),
+                    ElementsAre(Field(&Message::title, "Too Large"), Field(&Message::title, "Exit")));
+    }
+}
+
 TEST(Close, OfTheShellAsksOnlyWhenAPictureIsOpen)
 {
     EXPECT_TRUE(RunningEditor().suite.shellWindow().close());
@@ -220,6 +278,27 @@ TEST(Close, OfTheShellAsksOnlyWhenAPictureIsOpen)
     editor.user.answers(QMessageBox::Cancel).answers(QMessageBox::No);
     EXPECT_FALSE(editor.suite.shellWindow().close());
     EXPECT_TRUE(editor.suite.shellWindow().close());
+}
+
+TEST(Close, IsRefusedWhileAPictureIsBeingRead)
+{
+    const std::function<bool(RunningEditor&)> closes[] = {
+        [](RunningEditor& editor) { return editor.suite.shellWindow().close(); },
+        [](RunningEditor& editor) { return editor.window->close(); },
+    };
+    for (const auto& close : closes) {
+        RunningEditor editor;
+        std::optional<bool> closed;
+        const WhileReading reading([&] { closed = close(editor); });
+        editor.user.choosesFile(pictureFile("sea.bmp"));
+        editor.choose("mnuFiles(0)");
+
+        EXPECT_EQ(closed, false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(editor.window);
+        EXPECT_EQ(editor.state().picture(), testPicture());
+        EXPECT_EQ(editor.window->windowTitle(), "sea.bmp - Vistrelle");
+    }
 }
 
 } // namespace

@@ -91,7 +91,7 @@ TEST(EffectMenus, TheRandomSequenceGoesOnInTheNextEditorWindow)
     EXPECT_NE(editor.state().picture(), firstNoise);
 }
 
-TEST(StatusLine, FollowsAnEffectUnderTheHourglassAndTellsOfOneGivenUp)
+TEST(StatusLine, FollowsAnEffectUnderTheHourglassUnlessItPaintsCopiesAndTellsOfOneGivenUp)
 {
     RunningEditor editor;
     editor.open();
@@ -99,13 +99,34 @@ TEST(StatusLine, FollowsAnEffectUnderTheHourglassAndTellsOfOneGivenUp)
     QObject::connect(&editor.state(), &effects::EditState::phaseChanged, [&] {
         seen << editor.text("Label2") + (QApplication::overrideCursor() ? " busy" : "");
     });
-    editor.choose("mnuFilter(0)");
-    EXPECT_THAT(seen, ElementsAre("Reading colors... busy", "Adjusting image... busy", "Done"));
+    const struct {
+        const char* item;
+        QString dialog;
+        QStringList phases;
+    } effects[] = {
+        {"mnuFilter(0)", {}, {"Reading colors... busy", "Adjusting image... busy", "Done"}},
+        {"mnuDef(0)", "FEcho", {"", "Done"}},
+        {"mnuDef(10)", "FColorEn", {"", "Done"}},
+    };
+    for (const auto& [item, dialog, phases] : effects) {
+        seen.clear();
+        if (!dialog.isEmpty()) {
+            editor.user.works(dialog, [](QWidget& shown) {
+                click(shown, "Command1");
+                click(shown, "Command3");
+            });
+        }
+        editor.choose(item);
+        EXPECT_EQ(seen, phases) << item;
+    }
+
+    editor.choose("mnuSelLang(1)");
+    EXPECT_EQ(editor.text("Label2"), "Done");
 
     editor.user.answers();
     editor.state().apply({.procedure = [](auto&&...) { throw std::bad_alloc(); }});
     EXPECT_EQ(seen.back(), "");
-    EXPECT_TRUE(editor.user.messages().back().text.contains("not enough memory"));
+    EXPECT_TRUE(editor.user.messages().back().text.contains("内存不足"));
 }
 
 TEST(QuickLabels, PopUpTheirMenusBesideThemselves)

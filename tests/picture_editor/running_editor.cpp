@@ -28,6 +28,12 @@ QString pictureFile(const QString& name, const QImage& picture)
     return homePath(name);
 }
 
+QString largePhotoFile(const QString& name)
+{
+    EXPECT_TRUE(testPicture({4000, 3000}).save(homePath(name), "JPEG", 100));
+    return homePath(name);
+}
+
 RunningEditor::RunningEditor(const QString& language)
     : suite({}, {.picture = picture_editor::start, .icon = {}})
 {

@@ -16,6 +16,9 @@ QImage testPicture(QSize size = {200, 100});
 /// Writes a BMP file into the home folder, whatever the name's extension, and returns its path.
 QString pictureFile(const QString& name, const QImage& picture = testPicture());
 
+/// A photograph's worth of pixels in a JPEG file in the home folder, which takes a while to decode.
+QString largePhotoFile(const QString& name);
+
 /// Skips the splash and the start guide.
 struct RunningEditor {
     explicit RunningEditor(const QString& language = "EN");

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -114,6 +115,31 @@ TEST(StartGuide, AnUnreadableOrVanishedChoiceIsReportedByTheOpenThatFollows)
     editor.choose("mnuFiles(0)");
     EXPECT_EQ(editor.user.messages().back().title, "No project");
     EXPECT_FALSE(editor.window->hasPicture());
+    EXPECT_TRUE(editor.control("Run1").isVisible());
+    EXPECT_FALSE(editor.control("Run2").isVisible());
+
+    editor.user.answers().choosesFile(pictureFile("sea.bmp"));
+    click(*editor.window, "Run1");
+    EXPECT_EQ(editor.user.messages().back().title, "No project");
+    EXPECT_TRUE(editor.window->hasPicture());
+    EXPECT_FALSE(editor.control("Run1").isVisible() || editor.control("Run2").isVisible());
+}
+
+TEST(StartGuide, GoesOnAnsweringWhileItsThumbnailDecodes)
+{
+    RunningEditor editor;
+    const QString path = largePhotoFile("large.jpg");
+    bool answeredMeanwhile = false;
+    QTimer watch;
+    watch.callOnTimeout([&] {
+        if (QWidget* guide = shownWindow("SProject"))
+            answeredMeanwhile |=
+                find<QLineEdit>(*guide, "Text1").text() == path && !find(*guide, "Image3").isVisible();
+    });
+    watch.start(0);
+    chooseInGuide(editor, path, [](QWidget& guide) { EXPECT_TRUE(find(guide, "Image3").isVisible()); });
+    EXPECT_TRUE(answeredMeanwhile);
+    EXPECT_FALSE(shownWindow("FLoading"));
 }
 
 TEST(StartGuide, StaysOpenWhenItCannotHandOver)
@@ -143,6 +169,26 @@ TEST(HandOverFile, CarriesAnyPathAndYieldsTheLastField)
         writeFile(handOverFile(), text);
         EXPECT_EQ(takeHandedOverPath(), "/second") << text;
     }
+}
+
+TEST(HandOverFile, OfMegabytesIsNoneAndALongPathIsQuotedByItsEnds)
+{
+    RunningEditor editor;
+    chooseInGuide(editor, pictureFile("sea.bmp"));
+    writeFile(handOverFile(), '"' + QByteArray(10'000'000, 'a') + "\"\r\n");
+    editor.user.answers().cancels();
+    click(*editor.window, "Run1");
+    EXPECT_EQ(editor.user.messages().back().title, "No project");
+    EXPECT_FALSE(QFile::exists(handOverFile()));
+
+    // Both cuts fall inside a character that takes two code units.
+    const QString path = '/' + QString("😀").repeated(3000) + ".jpeg";
+    ASSERT_TRUE(picture_editor::handOver(path));
+    editor.user.answers();
+    click(*editor.window, "Run1");
+    const QString quoted = path.first(119) + "…" + path.last(119);
+    EXPECT_TRUE(editor.user.messages().back().text.startsWith("Cannot open \"" + quoted + "\".\n\n"))
+        << qPrintable(editor.user.messages().back().text.first(300));
 }
 
 TEST(Thumbnail, ShrinksInStepsOfATenth)

@@ -103,6 +103,27 @@ TEST(Selection, FrameRunsFromWhiteToBlack)
             eventually([&] { return editor.control("Pic1").grab().toImage().pixelColor(2, 0) == colour; }));
 }
 
+TEST(Selection, ReadsANegativeEdgeWithThreeDigitsAfterTheSign)
+{
+    const struct {
+        int left, top;
+        const char* readout;
+    } places[] = {{-12, -5, "-012 X -005         200 X 100"}, {-150, 7, "-150 X 007         200 X 100"}};
+    RunningEditor editor;
+    editor.open();
+    editor.choose("mnuSel(2)");
+    editor.user.works("FColorEn", [&](QWidget& dialog) {
+        for (const auto& [left, top, readout] : places) {
+            find<QScrollBar>(dialog, "HScroll13(0)").setValue(left);
+            find<QScrollBar>(dialog, "HScroll13(1)").setValue(top);
+            EXPECT_EQ(editor.text("Label4"), QString("Selection:\n") + readout);
+            EXPECT_EQ(find(dialog, "Label50(0)").property("text").toString(), QString(readout).first(4));
+        }
+        click(dialog, "Command3");
+    });
+    editor.choose("mnuSel(0)");
+}
+
 TEST(Viewport, ScrollsOnlyTheSideThatDoesNotFitAndGoesBackOnResize)
 {
     RunningEditor editor;

@@ -78,6 +78,11 @@ void Tile::showEvent(QShowEvent*)
               : originalSample(picture_->size(), devicePixelRatio()));
 }
 
+void Tile::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
 void Tile::paintEvent(QPaintEvent*)
 {
     if (!item_ || !isEnabled() || !(underMouse() || hasFocus()))

@@ -34,6 +34,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    /// A picture and its caption take a double click as one click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     TileShape shape_;
