@@ -15,7 +15,11 @@ using namespace support;
 struct Tools : testing::Test, Prompts {
     Tools() { beginOn("."); }
 
-    std::optional<Lettering> askForText(QRgb) override { return Lettering{"Sg", QFont("DejaVu Sans", 12)}; }
+    std::optional<Lettering> askForText(QRgb) override
+    {
+        ++questions;
+        return lettering;
+    }
     void explainSelecting() override { ++hints; }
 
     void beginOn(const QString& picture) { icon.replace(drawn(picture), {}); }
@@ -32,6 +36,8 @@ struct Tools : testing::Test, Prompts {
     IconDocument icon;
     Workbench bench{icon, *this};
     int hints = 0;
+    int questions = 0;
+    std::optional<Lettering> lettering = Lettering{"Sg", QFont("DejaVu Sans", 12)};
 };
 
 TEST_F(Tools, EachLeavesItsPixelsAsOneUndoEntry)
@@ -150,6 +156,33 @@ TEST_F(Tools, ChangingAColourToTransparentIsAnUndoEntryOfItsOwn)
     EXPECT_EQ(bench.tool(), ToolKind::pencil);
     icon.UndoEdit();
     EXPECT_EQ(canvas(), "KYKR");
+}
+
+TEST_F(Tools, WhileAColourIsAwaitedTheTextAndTheFloodWorkFirstAndTheShapesInstead)
+{
+    using enum ToolKind;
+    lettering = std::nullopt;
+    const struct {
+        ToolKind tool;
+        QList<QPoint> points;
+        QString after;
+        bool waits;
+    } cases[] = {
+        {flood, {{5, 5}}, ".K", false}, {text, {{25, 5}}, ".K", false},     {region, {{25, 5}}, ".K", false},
+        {line, {{5, 5}}, "RKR", true},  {rectangle, {{5, 5}}, "RKR", true}, {pencil, {{25, 5}}, ".K", false},
+    };
+    for (const auto& [tool, points, after, waits] : cases) {
+        beginOn(".KR");
+        bench.awaitTransparentPick();
+        bench.choose(tool);
+        if (tool == region)
+            stroke({{15, 5}, {16, 6}});
+        stroke(points);
+        EXPECT_EQ(canvas(), after) << int(tool);
+        EXPECT_EQ(bench.awaitsTransparentPick(), waits) << int(tool);
+        EXPECT_EQ(bench.tool(), waits ? tool : pencil) << int(tool);
+    }
+    EXPECT_EQ(questions, 1);
 }
 
 TEST_F(Tools, RedoSurvivesANewEditAndBothMarkTheIconModified)

@@ -2,8 +2,10 @@
 
 #include "icon_editor/drawings.h"
 #include "icon_editor/icon_editor.h"
+#include "icon_editor/model/expanded_view.h"
 #include "icon_editor/model/icon_document.h"
 #include "icon_editor/widgets/pixel_box.h"
+#include "icon_editor/window/looks.h"
 #include "platform/folders.h"
 #include "platform/settings.h"
 #include "shell/shell_window.h"
@@ -13,6 +15,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,6 +30,11 @@ using namespace icon_editor;
 using namespace support;
 
 struct IconWindow : testing::Test {
+    explicit IconWindow(const QString& commandLine = "qm")
+        : suite(commandLine, {.picture = {}, .icon = start}, {})
+    {
+    }
+
     void open(const QString& language = "EN")
     {
         platform::savePreference("Lang", language);
@@ -58,7 +67,13 @@ struct IconWindow : testing::Test {
         QTest::mouseRelease(view, Qt::LeftButton, {}, to);
     }
 
-    shell::Suite suite{"qm", {.picture = {}, .icon = start}, {}};
+    /// Through the window, so that the mouse enters and leaves the controls on its way.
+    void moveMouse(const QString& name, QPoint point)
+    {
+        QTest::mouseMove(form->window()->windowHandle(), find(*form, name).mapTo(form->window(), point));
+    }
+
+    shell::Suite suite;
     QWidget* form = nullptr;
     User user;
 };
@@ -130,9 +145,13 @@ TEST_F(IconWindow, TheClipboardCommandsFollowTheSelection)
 TEST_F(IconWindow, ALargePasteBecomesAPieceThroughAnImportThatEndsWithTheWindow)
 {
     openOn("K");
+    click(*form, "cmdRegion");
+    drag({5, 5}, {6, 6});
     QApplication::clipboard()->setImage(drawn("KKK KRY KYR").copy(0, 0, 40, 40));
     click(*form, "keyPaste");
     QWidget* picture = &find(awaitWindow("frmScroll"), "picInner");
+    for (const char* command : {"keyCut", "keyCopy", "keyDel", "keyCS"})
+        EXPECT_FALSE(enabled(command)) << command;
     QTest::mousePress(picture, Qt::LeftButton, {}, {1, 1});
     QTest::mouseRelease(picture, Qt::LeftButton, {}, {3, 3});
     click(awaitWindow("frmSelect"), "Command1");
@@ -225,6 +244,125 @@ TEST_F(IconWindow, OpensAtOnceWithoutItsSplashPictureAndStartsTheOutsideTools)
     writeStandIn(tools);
     click(*form, "keyPlugin");
     EXPECT_TRUE(eventually([&] { return startsOf(tools).join("").endsWith("|qk"); }));
+}
+
+TEST_F(IconWindow, TheHandShowsStrictlyInsideAPastedPiecesFrame)
+{
+    openOn("K");
+    QApplication::clipboard()->setImage(drawn("R"));
+    click(*form, "keyPaste");
+    // The frame is 14 pixels square at the view's corner.
+    const std::pair<QPoint, bool> cases[] = {
+        {{13, 13}, true}, {{1, 1}, true}, {{14, 5}, false}, {{5, 14}, false}, {{0, 5}, false}};
+    for (const auto& [point, onPiece] : cases) {
+        QTest::mouseMove(&find(*form, "picContainer"), point);
+        EXPECT_EQ(find(*form, "picContainer").cursor().hotSpot(),
+                  cursorOf(onPiece ? Pointer::picHand : Pointer::picPencil).hotSpot())
+            << point.x() << ',' << point.y();
+    }
+}
+
+TEST_F(IconWindow, APinkPieceOnTheFirstPixelTurnsTheGridPinkUntilTheViewIsCleared)
+{
+    openOn("K");
+    const auto gridIs = [this](QRgb grid, QColor frame) {
+        return find<PixelBox>(*form, "picContainer").picture().pixel(160, 10) == grid &&
+               find(*form, "picRealFrame").palette().color(QPalette::Window) == frame;
+    };
+    QImage pink(1, 1, QImage::Format_RGB32);
+    pink.fill(pinkGridColour);
+    QApplication::clipboard()->setImage(pink);
+    click(*form, "keyPaste");
+    EXPECT_TRUE(gridIs(gridColour, Qt::black));
+
+    choose(*form, "mnuRotateRight");
+    EXPECT_TRUE(gridIs(pinkGridColour, Qt::white));
+    choose(*form, "mnuRotateLeft");
+    EXPECT_TRUE(gridIs(pinkGridColour, Qt::white));
+    QTest::mouseMove(&find(*form, "picContainer"), {160, 155});
+    EXPECT_EQ(find<QLabel>(*form, "lblRGB").text(), "R 255 G 192 B 255   -   16761087");
+
+    // The piece leaves the corner, over the view as it was before it came.
+    QWidget* view = &find(*form, "picContainer");
+    QTest::mousePress(view, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseMove(view, {25, 5});
+    EXPECT_TRUE(gridIs(gridColour, Qt::black));
+    QTest::mouseMove(view, {5, 5});
+    choose(*form, "mnuRotateRight");
+    EXPECT_TRUE(gridIs(pinkGridColour, Qt::white));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, {5, 5});
+    EXPECT_TRUE(gridIs(gridColour, Qt::black));
+}
+
+TEST_F(IconWindow, TheFontDialogOpensOnTheFaceInUseAndChangesNothingUntouched)
+{
+    openOn(".");
+    click(*form, "cmdText");
+    user.works("Form4", [this](QWidget& dialog) {
+        auto& text = find<QLineEdit>(dialog, "Text1");
+        const QFont before = text.font();
+        // Qt leaves its font dialog without a name.
+        user.works({}, [&](QWidget& fonts) {
+            const QFont shown = static_cast<QFontDialog&>(fonts).currentFont();
+            EXPECT_EQ(shown.family(), QFontInfo(before).family());
+            EXPECT_EQ(shown.styleName(), QFontInfo(before).styleName());
+            EXPECT_EQ(shown.pointSize(), before.pointSize());
+            static_cast<QDialog&>(fonts).accept();
+        });
+        click(dialog, "cmdFont");
+        EXPECT_EQ(text.font(), before);
+        EXPECT_EQ(text.font().family(), "Tahoma");
+        click(dialog, "cmdCancel");
+    });
+    clickAt("picContainer", {55, 55});
+}
+
+TEST_F(IconWindow, ASkinButtonStaysLitUntilTheMouseMovesOverTheBareWindow)
+{
+    open();
+    for (const auto& [button, hover] : {std::pair("B1", "Bmove"), {"b2", "Bmove2"}}) {
+        moveMouse(button, {9, 9});
+        EXPECT_TRUE(find(*form, hover).isVisible()) << button;
+        for (const char* other : {"picContainer", "Label2"}) {
+            moveMouse(other, {5, 5});
+            EXPECT_TRUE(find(*form, hover).isVisible()) << button << " over " << other;
+        }
+        const QPoint bare(30, 400);
+        ASSERT_EQ(find(*form, "backdrop").childAt(bare), nullptr);
+        moveMouse("backdrop", bare);
+        EXPECT_FALSE(find(*form, hover).isVisible()) << button;
+    }
+}
+
+TEST_F(IconWindow, ClosingWhileAFileIsReadEndsTheOpeningQuietly)
+{
+    open();
+    const QString path = homePath("a.bmp");
+    drawn("R").save(path);
+    user.choosesFile(path);
+    QPointer<QWidget> window = form;
+    QTimer closing;
+    closing.callOnTimeout([&] {
+        if (window && !QApplication::activeModalWidget())
+            window->close();
+    });
+    closing.start(0);
+    choose(*form, "mnuOpen");
+    EXPECT_TRUE(eventually([&] { return !window; }));
+    EXPECT_NE(written(icon().canvas()), "R");
+}
+
+struct IconWindowOnAText : IconWindow {
+    IconWindowOnAText() : IconWindow(writeFile(homePath("notes.txt"), "notes")) {}
+};
+
+TEST_F(IconWindowOnAText, OffersNoUndoOverTheDesktopsIconUntilTheNextEdit)
+{
+    open();
+    EXPECT_EQ(icon().path(), homePath("notes.txt"));
+    EXPECT_FALSE(enabled("keyUndo"));
+    clickAt("picContainer", {5, 5});
+    EXPECT_TRUE(enabled("keyUndo"));
 }
 
 } // namespace

@@ -2,8 +2,13 @@
 
 #include "icon_editor/files/animated_pointer.h"
 
+#include "formats/decode_beside.h"
+
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
+
+#include <utility>
 
 namespace icon_editor {
 
@@ -22,7 +27,13 @@ AnimatedPointer::~AnimatedPointer()
 void AnimatedPointer::play(const QString& path)
 {
     stop();
-    TestCursor = formats::loadAnimatedCursor(path);
+    // The windows go on painting while the file is read, and may close meanwhile.
+    const QPointer<AnimatedPointer> alive(this);
+    formats::AnimatedCursor cursor =
+        formats::decodeBeside([&path] { return formats::loadAnimatedCursor(path); });
+    if (!alive)
+        return;
+    TestCursor = std::move(cursor);
     TestRunning = true;
     QApplication::setOverrideCursor(Qt::BlankCursor);
     window_.grabMouse();

@@ -6,6 +6,7 @@
 #include "controls/image.h"
 #include "controls/label.h"
 #include "controls/layout.h"
+#include "formats/decode_beside.h"
 #include "formats/icon_reader.h"
 #include "icon_editor/files/dialog_memory.h"
 #include "icon_editor/files/file_error.h"
@@ -18,10 +19,12 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace icon_editor {
 namespace {
@@ -85,8 +88,11 @@ void frmAni::addBrowser()
         ComDiaSettings().save(driveKey, drvDrive->drive());
     });
     connect(fleFile, &QListWidget::itemSelectionChanged, this, [this, picPrev] {
-        if (const formats::Icon cursor = formats::loadIcon(fleFile->selectedFile()))
-            picPrev->setPicture(cursor.picture);
+        const QString path = fleFile->selectedFile();
+        const QPointer<PixelBox> preview(picPrev);
+        const formats::Icon cursor = formats::decodeBeside([&path] { return formats::loadIcon(path); });
+        if (preview && cursor)
+            preview->setPicture(cursor.picture);
     });
     connect(fleFile, &QListWidget::doubleClicked, this, &frmAni::addFrame);
 
@@ -143,32 +149,53 @@ void frmAni::createAndTest()
         return complain("Please, select some files !", QMessageBox::Warning);
 
     const auto choice = chooseFile(this, FileDialog::createAni, "My Ani");
-    const auto frames = choice ? readFrames() : std::nullopt;
-    if (!frames)
+    const auto bytes = choice ? makeAnimation(displayRate(interval)) : std::nullopt;
+    if (!bytes)
         return;
-    const QByteArray bytes = formats::encodeAnimatedCursor(*frames, displayRate(interval));
-    if (const auto error = tryToWrite(session_, choice->path, bytes))
+    if (const auto error = tryToWrite(session_, choice->path, *bytes))
         return complain(error->description, QMessageBox::Critical);
     startTest(choice->path);
 }
 
-std::optional<QByteArrayList> frmAni::readFrames()
+std::optional<QByteArray> frmAni::makeAnimation(quint32 rate)
 {
-    QByteArrayList frames;
-    for (int row = 0; row < lstFiles->count(); ++row) {
-        const QString path = lstFiles->item(row)->text();
-        const formats::IconFile frame = formats::loadIconFile(path);
-        if (!frame) {
-            const QString reason =
-                frame.error == formats::LoadError::unknownFormat
-                    ? session_.pick("The file is not a cursor or an icon.", "该文件不是光标或图标。")
-                    : readingError(session_, frame.error).description;
-            complain(reason + "\n\n" + path, QMessageBox::Critical);
-            return std::nullopt;
+    QStringList paths;
+    for (int row = 0; row < lstFiles->count(); ++row)
+        paths << lstFiles->item(row)->text();
+
+    // The frames are read beside the interface thread, and the window may close meanwhile.
+    struct Made {
+        std::vector<formats::IconFile> frames;
+        QByteArray animation;
+    };
+    const QPointer<frmAni> alive(this);
+    const Made made = formats::decodeBeside([&paths, rate] {
+        Made result;
+        QByteArrayList frames;
+        for (const QString& path : paths) {
+            const formats::IconFile& frame = result.frames.emplace_back(formats::loadIconFile(path));
+            if (!frame)
+                return result;
+            frames << frame.bytes;
         }
-        frames << frame.bytes;
+        result.animation = formats::encodeAnimatedCursor(frames, rate);
+        return result;
+    });
+    if (!alive)
+        return std::nullopt;
+
+    for (std::size_t index = 0; index < made.frames.size(); ++index) {
+        const formats::IconFile& frame = made.frames[index];
+        if (frame)
+            continue;
+        const QString reason =
+            frame.error == formats::LoadError::unknownFormat
+                ? session_.pick("The file is not a cursor or an icon.", "该文件不是光标或图标。")
+                : readingError(session_, frame.error).description;
+        complain(reason + "\n\n" + paths[qsizetype(index)], QMessageBox::Critical);
+        return std::nullopt;
     }
-    return frames;
+    return made.animation;
 }
 
 void frmAni::complain(const QString& text, QMessageBox::Icon icon)

@@ -34,8 +34,9 @@ private:
     void addFrame();
     void createAndTest();
 
-    /// The bytes of every listed file; nothing, and the user is told, unless all are cursors or icons.
-    std::optional<QByteArrayList> readFrames();
+    /// The animation of every listed file in turn; nothing, and the user is told, unless all are cursors or
+    /// icons.
+    std::optional<QByteArray> makeAnimation(quint32 rate);
 
     void complain(const QString& text, QMessageBox::Icon icon);
 

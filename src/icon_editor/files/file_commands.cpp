@@ -2,6 +2,7 @@
 
 #include "icon_editor/files/file_commands.h"
 
+#include "formats/decode_beside.h"
 #include "formats/icon_reader.h"
 #include "formats/picture_loader.h"
 #include "icon_editor/files/association_dialog.h"
@@ -22,14 +23,23 @@
 namespace icon_editor {
 namespace {
 
+// A file may take long to decode, and the windows go on painting meanwhile. The user's input waits, but
+// the editor may be closed in other ways before the decoding ends.
+
+formats::LoadResult readPicture(const QString& path)
+{
+    return formats::decodeBeside([&path] { return formats::loadPicture(path, transparentColour); });
+}
+
 /// The picture by which the desktop shows the file. A file that is not there has none.
 QImage shellIcon(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return {};
-    QImage own = formats::loadIcon(path).picture;
-    if (own.isNull())
-        own = formats::loadAnimatedCursor(path).steps.value(0).picture;
+    const QImage own = formats::decodeBeside([&path] {
+        const QImage picture = formats::loadIcon(path).picture;
+        return picture.isNull() ? formats::loadAnimatedCursor(path).steps.value(0).picture : picture;
+    });
     if (own.isNull())
         return platform::fileTypeIcon(path, canvasSide);
     return inProportion(flattened(own), own.rect(), ImportSource::file);
@@ -64,7 +74,11 @@ void FileCommands::open()
     const auto choice = SaveChangesPrompt() ? chooseFile(&editor_, FileDialog::open) : std::nullopt;
     if (!choice)
         return;
-    if (const formats::LoadResult loaded = formats::loadPicture(choice->path, transparentColour))
+    const QPointer<FileCommands> alive(this);
+    const formats::LoadResult loaded = readPicture(choice->path);
+    if (!alive)
+        return;
+    if (loaded)
         takePicture(loaded.picture, choice->path);
     else
         platform::messageBox(&editor_, readingError(suite_.session(), loaded.error).message(),
@@ -73,8 +87,13 @@ void FileCommands::open()
 
 void FileCommands::extractIcon()
 {
-    if (const auto choice = SaveChangesPrompt() ? chooseFile(&editor_, FileDialog::extract) : std::nullopt)
-        icon_.replace(shellIcon(choice->path), choice->path);
+    const auto choice = SaveChangesPrompt() ? chooseFile(&editor_, FileDialog::extract) : std::nullopt;
+    if (!choice)
+        return;
+    const QPointer<FileCommands> alive(this);
+    const QImage picture = shellIcon(choice->path);
+    if (alive)
+        icon_.replace(picture, choice->path);
 }
 
 void FileCommands::associate()
@@ -123,11 +142,23 @@ bool FileCommands::offerToSave(const QString& question, const QString& title,
 
 void FileCommands::openCommandLineFile(const QString& path)
 {
+    const QPointer<FileCommands> alive(this);
+    if (!opensAsPicture(path)) {
+        const QImage picture = shellIcon(path);
+        if (!alive)
+            return;
+        icon_.begin(picture, path);
+        icon_.withholdUndo();
+        return;
+    }
+
     // A picture that cannot be read is null, and leaves an empty canvas under its name.
-    if (opensAsPicture(path))
-        takePicture(formats::loadPicture(path, transparentColour).picture, path);
-    else
-        icon_.begin(shellIcon(path), path);
+    const QImage picture = readPicture(path).picture;
+    if (!alive)
+        return;
+    if (!fitsCanvas(picture))
+        icon_.awaitPicture(path);
+    takePicture(picture, path);
 }
 
 void FileCommands::takePicture(const QImage& picture, const QString& path)

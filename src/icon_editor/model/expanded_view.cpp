@@ -11,14 +11,14 @@ QRgb viewColourAt(const QImage& canvas, QPoint point)
     return isInsideCell(point) ? canvas.pixel(cellAt(point)) : gridColour;
 }
 
-QImage expanded(const QImage& canvas)
+QImage expanded(const QImage& canvas, QRgb grid)
 {
     QImage view(viewSide, viewSide, QImage::Format_RGB32);
     QPainter painter(&view);
     painter.drawImage(viewArea(canvasArea), canvas);
     for (int line = 0; line < viewSide; line += cellSide) {
-        painter.fillRect(0, line, viewSide, 1, QColor(gridColour));
-        painter.fillRect(line, 0, 1, viewSide, QColor(gridColour));
+        painter.fillRect(0, line, viewSide, 1, QColor(grid));
+        painter.fillRect(line, 0, 1, viewSide, QColor(grid));
     }
     painter.end();
     return view;

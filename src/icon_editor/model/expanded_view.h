@@ -12,6 +12,9 @@ inline constexpr int viewSide = canvasSide * cellSide + 1;
 
 inline constexpr QRgb gridColour = qRgb(64, 64, 0);
 
+/// A first view pixel of this colour turns the grid to it.
+inline constexpr QRgb pinkGridColour = qRgb(255, 192, 255);
+
 /// The icon pixel that a view point belongs to. A grid line counts with the cell after it.
 constexpr QPoint cellAt(QPoint point)
 {
@@ -34,7 +37,7 @@ constexpr QRect viewArea(const QRect& cells)
 /// The grid's colour on a grid line, and elsewhere the icon pixel's.
 QRgb viewColourAt(const QImage& canvas, QPoint point);
 
-QImage expanded(const QImage& canvas);
+QImage expanded(const QImage& canvas, QRgb grid = gridColour);
 
 /// Lays an enlarged piece over the view, grid lines included. `corner` is in icon pixels.
 QImage withExpandedPiece(QImage view, const QImage& piece, QPoint corner);

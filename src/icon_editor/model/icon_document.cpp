@@ -51,6 +51,7 @@ void IconDocument::commit(const QImage& canvas)
 void IconDocument::SaveUndoIcon()
 {
     UndoStack.push_back(canvas_);
+    offersUndo_ = canUndo();
     Q_EMIT changed();
 }
 
@@ -59,6 +60,7 @@ void IconDocument::UndoEdit()
     if (!canUndo())
         return;
     moveNewest(UndoStack, RedoStack);
+    offersUndo_ = canUndo();
     draw(UndoStack.back());
 }
 
@@ -67,7 +69,14 @@ void IconDocument::RedoEdit()
     if (!canRedo())
         return;
     moveNewest(RedoStack, UndoStack);
+    offersUndo_ = canUndo();
     draw(UndoStack.back());
+}
+
+void IconDocument::withholdUndo()
+{
+    offersUndo_ = false;
+    Q_EMIT changed();
 }
 
 void IconDocument::ClearUndoRedo()

@@ -31,6 +31,10 @@ public:
     /// Begins on another icon, unmodified, as the only entry of the history.
     void replace(const QImage& picture, const QString& path);
 
+    /// Shows the path over an empty canvas while the file's picture is still to come, unmodified. The history
+    /// stays as it is.
+    void awaitPicture(const QString& path) { markSaved(emptyCanvas(), path); }
+
     /// The icon has been saved, and its file holds this picture. The history stays as it is.
     void markSaved(const QImage& picture, const QString& path);
 
@@ -50,6 +54,14 @@ public:
     void UndoEdit();
     void RedoEdit();
 
+    /// Whether the window's Undo button is offered: canUndo() as it was at the last push, undo or redo,
+    /// unless withholdUndo() has been called since.
+    bool offersUndo() const { return offersUndo_; }
+
+    /// Takes the Undo button away until the next push, undo or redo. The entries below the newest stay,
+    /// and the Edit menu still reaches them.
+    void withholdUndo();
+
 Q_SIGNALS:
     /// The canvas, the path or the history is different.
     void changed();
@@ -63,6 +75,7 @@ private:
     QImage canvas_ = emptyCanvas();
     QString path_;
     bool IconModified = false;
+    bool offersUndo_ = false;
     std::vector<QImage> UndoStack;
     std::vector<QImage> RedoStack;
 };

@@ -49,8 +49,10 @@ void PieceTool::press(IconDocument&, Touch touch)
 
 void PieceTool::drag(IconDocument&, Touch touch)
 {
-    if (touch.cell() != mouseCell_)
+    if (touch.cell() != mouseCell_) {
         shift_ = touch.point - grip_;
+        ++steps_;
+    }
     mouseCell_ = touch.cell();
 }
 
@@ -62,8 +64,11 @@ Tool::Sequel PieceTool::release(IconDocument& icon, Touch)
 
 Overlay PieceTool::overlay() const
 {
+    if (piece_.isNull())
+        return {};
     const QRect frame = viewArea(piece_.rect()).adjusted(0, 0, 2 * pieceMargin, 2 * pieceMargin);
-    return {.frame = shift_ ? QRect() : frame, .piece = piece_, .pieceCorner = corner()};
+    return {
+        .frame = shift_ ? QRect() : frame, .piece = piece_, .pieceCorner = corner(), .pieceSteps = steps_};
 }
 
 QPoint PieceTool::corner() const

@@ -23,6 +23,7 @@ private:
 };
 
 /// A piece that starts at the top left. A press anywhere grabs it, and the release merges it into the icon.
+/// Without a picture nothing shows, and the release merges nothing.
 class PieceTool : public Tool {
 public:
     explicit PieceTool(QImage piece) : piece_(std::move(piece)) {}
@@ -40,6 +41,7 @@ private:
     QPoint mouseCell_;
     /// How far it has been dragged, in view pixels; nothing before the first step.
     std::optional<QPoint> shift_;
+    int steps_ = 0;
 };
 
 } // namespace icon_editor

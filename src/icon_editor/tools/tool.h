@@ -41,6 +41,9 @@ struct Overlay {
     /// A pasted piece that has not been dropped yet, and the icon pixel of its top left.
     QImage piece = {};
     QPoint pieceCorner = {};
+    /// How often the piece has followed the mouse into another cell, each time over the view as it was
+    /// when the piece came.
+    int pieceSteps = 0;
 };
 
 /// What tools need of the user besides the mouse.

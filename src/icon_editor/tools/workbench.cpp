@@ -41,10 +41,26 @@ std::unique_ptr<Tool> makeTool(ToolKind kind, Prompts& prompts)
     return nullptr;
 }
 
-/// Any other tool that is chosen during the wait works as usual, and the wait goes on.
-bool yieldsToTransparentPick(ToolKind kind)
+/// What a press does while a colour is awaited that is to turn transparent: the line, the shapes, the rubber
+/// band and a pasted piece work as usual and the wait goes on. The text and the flood fill work first and
+/// then give the colour that they leave under the mouse.
+enum class PickOrder { toolOnly, toolThenPick, pickOnly };
+
+PickOrder pickOrder(ToolKind kind, const Overlay& overlay)
 {
-    return kind == ToolKind::none || kind == ToolKind::pencil || kind == ToolKind::eraser;
+    switch (kind) {
+    case ToolKind::none:
+    case ToolKind::pencil:
+    case ToolKind::eraser:
+        return PickOrder::pickOnly;
+    case ToolKind::text:
+    case ToolKind::flood:
+        return PickOrder::toolThenPick;
+    case ToolKind::region:
+        return overlay.selection.isEmpty() ? PickOrder::toolOnly : PickOrder::pickOnly;
+    default:
+        return PickOrder::toolOnly;
+    }
 }
 
 } // namespace
@@ -96,16 +112,18 @@ void Workbench::awaitTransparentPick()
 
 void Workbench::press(QPoint point, Qt::MouseButton button)
 {
-    const QRgb pointedAt = viewColourAt(icon_.canvas(), point);
-    if (std::exchange(PickerOn, false)) {
-        paintWith(button, pointedAt);
-    } else if (ChgPixWaiting && yieldsToTransparentPick(kind_)) {
-        ChgPixWaiting = false;
-        icon_.commit(withoutColour(icon_.canvas(), pointedAt));
-        choose(ToolKind::pencil);
-    } else if (tool_) {
+    if (std::exchange(PickerOn, false))
+        return paintWith(button, viewColourAt(icon_.canvas(), point));
+
+    const PickOrder order = ChgPixWaiting ? pickOrder(kind_, overlay()) : PickOrder::toolOnly;
+    if (tool_ && order != PickOrder::pickOnly) {
         pressed_ = true;
         tool_->press(icon_, {point, colour(button)});
+    }
+    if (order != PickOrder::toolOnly) {
+        ChgPixWaiting = false;
+        icon_.commit(withoutColour(icon_.canvas(), viewColourAt(icon_.canvas(), point)));
+        choose(ToolKind::pencil);
     }
 }
 

@@ -61,7 +61,8 @@ public:
     QImage copySelection();
     QImage cutSelection();
 
-    /// Lays a picture that fits the canvas on the view, for the user to move and drop.
+    /// Lays a picture that fits the canvas on the view, for the user to move and drop. A null picture ends
+    /// the selection and the tool for one that is still being imported.
     void paste(const QImage& picture);
 
 Q_SIGNALS:

@@ -7,12 +7,21 @@
 #include "icon_editor/tools/workbench.h"
 #include "icon_editor/window/overlays.h"
 
+#include <utility>
+
 namespace icon_editor {
 namespace {
 
 using controls::place;
 
 constexpr QRect wholeView(0, 0, viewSide, viewSide);
+
+/// Strictly inside, with the far edges at left + width and top + height.
+bool liesWithin(const QRect& frame, QPoint point)
+{
+    return point.x() > frame.left() && point.x() < frame.left() + frame.width() && point.y() > frame.top() &&
+           point.y() < frame.top() + frame.height();
+}
 
 void cover(QWidget& widget, const QRect& area)
 {
@@ -38,7 +47,8 @@ CanvasView::CanvasView(Workbench& bench, QWidget* parent)
     connect(picMove, &PixelBox::pressed, this, [this](QPoint point, Qt::MouseButton button) {
         Q_EMIT selectionPressed(button, picMove->mapToGlobal(point));
     });
-    connect(&bench, &Workbench::changed, this, &CanvasView::PaintDown);
+    connect(&bench, &Workbench::toolsReset, this, &CanvasView::clear);
+    connect(&bench, &Workbench::changed, this, &CanvasView::showTool);
     connect(&bench.icon(), &IconDocument::changed, this, &CanvasView::PaintDown);
 }
 
@@ -49,10 +59,39 @@ void CanvasView::setPointer(Pointer pointer)
     pointer_ = pointer;
 }
 
+// Only a pasted piece paints the first pixel otherwise than the grid does, and so the grid keeps its colour
+// until a piece has come or gone there.
 void CanvasView::PaintDown()
 {
+    const bool pink = !picture().isNull() && picture().pixel(0, 0) == pinkGridColour;
+    setGrid(pink ? pinkGridColour : gridColour);
+    redraw(bench_.overlay());
+}
+
+void CanvasView::clear()
+{
+    setGrid(gridColour);
+    pieceSteps_ = 0;
+}
+
+void CanvasView::setGrid(QRgb colour)
+{
+    if (std::exchange(grid_, colour) != colour)
+        Q_EMIT framed(colour == pinkGridColour ? Qt::white : Qt::black);
+}
+
+void CanvasView::showTool()
+{
     const Overlay overlay = bench_.overlay();
-    const QImage view = expanded(bench_.icon().canvas());
+    if (overlay.pieceSteps != pieceSteps_)
+        clear();
+    pieceSteps_ = overlay.pieceSteps;
+    redraw(overlay);
+}
+
+void CanvasView::redraw(const Overlay& overlay)
+{
+    const QImage view = expanded(bench_.icon().canvas(), grid_);
     setPicture(overlay.piece.isNull() ? view : withExpandedPiece(view, overlay.piece, overlay.pieceCorner));
 
     const bool isLine = overlay.sketch && overlay.sketch->kind == Sketch::Kind::line;
@@ -67,7 +106,7 @@ void CanvasView::followMouse(QPoint point, Qt::MouseButtons buttons)
     bench_.move(point, buttons);
     const Overlay overlay = bench_.overlay();
     const bool carried = overlay.frame.isEmpty();
-    const bool onPiece = !overlay.piece.isNull() && (carried || overlay.frame.contains(point, true));
+    const bool onPiece = !overlay.piece.isNull() && (carried || liesWithin(overlay.frame, point));
     setPointer(onPiece ? Pointer::picHand : Pointer::picPencil);
 }
 

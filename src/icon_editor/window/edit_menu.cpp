@@ -8,6 +8,7 @@
 #include "icon_editor/model/icon_document.h"
 #include "icon_editor/tools/workbench.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -63,6 +64,12 @@ EditMenu::EditMenu(QMenu& menu, Workbench& bench, FileCommands& files)
     items_.push_back({addItem(mnuPopUp, "mnuPopDelete", "&Delete", erase), selected});
     addItem(mnuPopUp, "mnuPopCancel", "C&ancel Select", cancel);
 
+    // The hidden button behind the toolbar's Undo.
+    auto* cmdUndo = new QAction("Undo", menu.parentWidget());
+    cmdUndo->setObjectName("cmdUndo");
+    connect(cmdUndo, &QAction::triggered, this, undo);
+    items_.push_back({cmdUndo, [&icon] { return icon.offersUndo(); }});
+
     connect(&icon, &IconDocument::changed, this, &EditMenu::ReEnToolbar);
     connect(&bench, &Workbench::changed, this, &EditMenu::ReEnToolbar);
     connect(clipboard, &QClipboard::dataChanged, this, &EditMenu::noteClipboard);
@@ -85,8 +92,12 @@ void EditMenu::noteClipboard()
 
 void EditMenu::PasteFromClipboard()
 {
-    if (const QImage picture = QGuiApplication::clipboard()->image(); !picture.isNull())
-        files_.fitPasted(picture, [this](const QImage& piece) { bench_.paste(piece); });
+    const QImage picture = QGuiApplication::clipboard()->image();
+    if (picture.isNull())
+        return;
+    // The selection gives way at once, before any import.
+    bench_.paste({});
+    files_.fitPasted(picture, [this](const QImage& piece) { bench_.paste(piece); });
 }
 
 } // namespace icon_editor

@@ -23,6 +23,7 @@
 #include "shell/shell_window.h"
 #include "shell/suite.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace icon_editor {
@@ -67,10 +68,15 @@ private:
     }
 
     // The focus is never taken from another window.
-    void mouseMoveEvent(QMouseEvent*) override
+    void mouseMoveEvent(QMouseEvent* event) override
     {
         if (isAncestorOf(window()->focusWidget()))
             FCS->setFocus();
+        // Moves over the labels come here too, but a skin button stays lit over them.
+        if (childAt(event->position().toPoint()))
+            return;
+        for (const char* face : {"Bmove", "Bover", "Bmove2", "Bover2"})
+            findChild<QWidget*>(face)->hide();
     }
 
     QPixmap picture_;
@@ -153,7 +159,7 @@ void Form1::addHelpMenu()
 {
     QMenu* menu = addMenu("mnuAbout2", "&Help");
     addItem(menu, "mnuAbout", "About", [this] { shell::showAboutBox(suite_.session(), this); });
-    addItem(menu, "mnuThx", "Thanks to", [this] { shell::showCredits(suite_.session(), this); });
+    addItem(menu, "mnuThx", "Thanks to", [this] { shell::showCredits(suite_, this); });
 }
 
 QMenu& Form1::makeToolsMenu()
@@ -175,6 +181,10 @@ void Form1::addDrawingArea(QWidget* form)
     addLabel(form, "Label3", {82, 90, viewSide, 16}, "Expanded View for Editing", LabelKind::heading,
              Qt::AlignHCenter);
     picContainer = place<CanvasView>(form, "picContainer", viewPlace, bench_);
+    connect(picContainer, &CanvasView::framed, form->findChild<QWidget*>("picRealFrame"),
+            [frame = form->findChild<QWidget*>("picRealFrame")](const QColor& colour) {
+                controls::setBackColour(*frame, colour);
+            });
     connect(picContainer, &CanvasView::selectionPressed, this, &Form1::offerSelectionMenu);
     addToolBox(form, {4, 116}, bench_, *picContainer);
 

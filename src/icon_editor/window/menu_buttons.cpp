@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace icon_editor {
 namespace {
 
@@ -21,22 +23,42 @@ using platform::twips;
 
 constexpr int practicalToolsLook = 17;
 
+/// Once lit, it stays lit when the mouse leaves it for another control, until the mouse moves over the bare
+/// window or its menu closes.
 class SkinButton : public controls::ImageButton {
 public:
     SkinButton(const QString& art, const QString& hover, const QString& pressed, QWidget* parent)
         : ImageButton(platform::artwork(art), {hover, platform::artwork(art + "_hover")},
-                      {pressed, platform::artwork(art + "_pressed")}, parent)
+                      {pressed, platform::artwork(art + "_pressed")}, parent),
+          hover_(findChild<QWidget*>(hover)), pressed_(findChild<QWidget*>(pressed))
     {
     }
 
     void offer(QMenu& menu, const QString& label, const QString& caption)
     {
         addCaption(label, caption)->setFont(platform::verdana(9, QFont::Bold));
-        connect(this, &QAbstractButton::clicked, &menu,
-                [this, &menu] { menu.popup(mapToGlobal(QPoint(width(), 0))); });
+        connect(this, &QAbstractButton::clicked, &menu, [this, &menu] {
+            offered_ = true;
+            menu.popup(mapToGlobal(QPoint(width(), 0)));
+        });
+        connect(&menu, &QMenu::aboutToHide, this, [this] {
+            if (std::exchange(offered_, false)) {
+                hover_->hide();
+                pressed_->hide();
+            }
+        });
     }
 
 private:
+    bool event(QEvent* event) override
+    {
+        const bool stayLit = event->type() == QEvent::Leave && hover_->isVisible();
+        const bool handled = ImageButton::event(event);
+        if (stayLit)
+            hover_->show();
+        return handled;
+    }
+
     void mousePressEvent(QMouseEvent*) override
     {
         setDown(true);
@@ -44,6 +66,10 @@ private:
     }
 
     void mouseReleaseEvent(QMouseEvent*) override { click(); }
+
+    QWidget* hover_;
+    QWidget* pressed_;
+    bool offered_ = false;
 };
 
 } // namespace

@@ -45,7 +45,7 @@ constexpr Button buttons[] = {
     {"keyOpen", "Open", "open", "Open a file", "mnuOpen", true, openItems},
     {"keySave", "Save", "save", "Save the file you are edition", "mnuSave", true},
     {},
-    {"keyUndo", "Undo", "undo", "Undo", "MnuEditOpts(0)", true},
+    {"keyUndo", "Undo", "undo", "Undo", "cmdUndo", true},
     {"keyRedo", "Redo", "redo", "Redo", "MnuEditOpts(1)", true},
     {},
     {"keyCut", "Cut", "cut", "Cut what you selected", "MnuEditOpts(3)"},

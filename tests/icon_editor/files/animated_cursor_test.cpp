@@ -4,6 +4,7 @@
 #include "formats/animated_cursor.h"
 #include "icon_editor/files/dialog_memory.h"
 #include "icon_editor/files/file_bench.h"
+#include "icon_editor/widgets/pixel_box.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -92,6 +93,21 @@ TEST_F(CursorMaker, WritesTheListedFramesAndPlaysThemUntilTheClick)
     EXPECT_EQ(ComDiaSettings().value("cdAniDirSetting"), QDir::homePath() + '/');
 }
 
+TEST_F(CursorMaker, TheWindowsGoOnWorkingWhileTheFramesAreRead)
+{
+    const auto& preview = find<icon_editor::PixelBox>(window(), "picPrev");
+    EXPECT_GT(momentsWhile([&] { return preview.picture().isNull(); },
+                           [&] { clickRow(find<QListWidget>(window(), "fleFile"), 0); }),
+              0);
+    click(window(), "cmdAdd");
+
+    const QString path = homePath("made.ani");
+    user.choosesFile(path);
+    EXPECT_GT(momentsWhile([&] { return !QFile::exists(path); }, [&] { create("10"); }), 0);
+    EXPECT_TRUE(holdsTheMouse());
+    click(window(), "cmdExit");
+}
+
 TEST_F(CursorMaker, SaysWhatIsMissingBeforeAskingForAFile)
 {
     const auto expectComplaint = [&](const auto& step, const QString& text, QMessageBox::Icon icon) {
@@ -173,7 +189,7 @@ TEST(CursorViewer, GivesTheMouseBackHoweverTheTestEnds)
         });
         QTest::keyClick(&find(awaitWindow("ViewAni"), "cmdOpen"), Qt::Key_Space);
 
-        play(sound);
+        EXPECT_GT(momentsWhile([] { return !holdsTheMouse(); }, [&] { play(sound); }), 0);
         QTest::keyClick(&awaitWindow("ViewAni"), Qt::Key_Escape);
         EXPECT_FALSE(holdsTheMouse());
         EXPECT_TRUE(bench.editor.isVisible());

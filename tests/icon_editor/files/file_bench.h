@@ -8,10 +8,13 @@
 #include "shell/running_suite.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 namespace support {
@@ -83,6 +86,23 @@ inline void dragMouse(QWidget& widget, QPointF from, QPointF to)
     sendMouse(widget, QEvent::MouseButtonPress, from, Qt::LeftButton);
     sendMouse(widget, QEvent::MouseMove, to, Qt::LeftButton);
     sendMouse(widget, QEvent::MouseButtonRelease, to);
+}
+
+/// Runs the command, and counts the moments at which events ran meanwhile, with no modal dialog about, while
+/// the command still had to do what `pending` tells.
+inline int momentsWhile(const std::function<bool()>& pending, const std::function<void()>& command)
+{
+    int moments = 0;
+    QTimer ticks;
+    ticks.callOnTimeout([&] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const bool asking = std::ranges::any_of(
+            windows, [](const QWidget* w) { return w->inherits("QDialog") && w->isModal(); });
+        moments += !asking && pending();
+    });
+    ticks.start(0);
+    command();
+    return moments;
 }
 
 /// While it lives, writing stops part of the way into any file as long as a true-colour icon.

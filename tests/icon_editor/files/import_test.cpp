@@ -1,6 +1,7 @@
 // Importing an area of a larger picture, from a file and from the clipboard.
 
 #include "icon_editor/files/file_bench.h"
+#include "platform/settings.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -62,6 +63,22 @@ TEST(Import, AFilesAreaIsFittedIntoTheMiddleOrFillsTheIcon)
         bench.expectFresh(filled(emptyCanvas(), onIcon, red), path);
         EXPECT_FALSE(importIsOpen());
     }
+}
+
+TEST(Import, APictureOfTheCommandLineTakesTheIconsPlaceBeforeItsAreaIsChosen)
+{
+    platform::savePreferenceFlag("IcoLink", true);
+    const QString path = writeBitmap("large.bmp", plain(40, 40, red));
+    FileBench bench("EN", "/open " + path);
+    bench.files.start();
+    awaitWindow("frmScroll");
+    EXPECT_EQ(bench.icon.canvas(), emptyCanvas());
+    EXPECT_EQ(bench.icon.path(), path);
+    EXPECT_FALSE(bench.icon.isModified());
+
+    dragArea({0, 0}, {40, 40});
+    pressImport("OptFill");
+    bench.expectFresh(plain(32, 32, red), path);
 }
 
 TEST(Import, ShrinkingMixesColoursButNeverToOrWithTheTransparentOne)

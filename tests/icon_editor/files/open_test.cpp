@@ -6,9 +6,12 @@
 #include "icon_editor/files/file_bench.h"
 #include "platform/association.h"
 #include "platform/folders.h"
+#include "platform/settings.h"
 
 #include <QFileDialog>
 #include <QIcon>
+
+#include <functional>
 
 namespace {
 
@@ -82,6 +85,29 @@ TEST(Open, AnUnreadableFileIsReportedAndChangesNothing)
         bench.user.messages().back(),
         (Message{"Error", "Error # 481 - The file is damaged or incomplete.", QMessageBox::Information}));
     bench.expectUntouched();
+}
+
+TEST(Open, TheWindowsGoOnWorkingWhileAFileIsRead)
+{
+    platform::savePreferenceFlag("IcoLink", true);
+    const QString path = writeBitmap("small.bmp", gradient(16, 16));
+    const std::pair<QString, std::function<void(FileBench&)>> cases[] = {
+        {"qm", [&](FileBench& bench) { bench.open(path); }},
+        {"qm",
+         [&](FileBench& bench) {
+             bench.user.answers(QMessageBox::No).choosesFile(path);
+             bench.files.extractIcon();
+         }},
+        {"/open " + path, [](FileBench& bench) { bench.files.start(); }},
+        {writeFile(homePath("small.txt"), "notes"), [](FileBench& bench) { bench.files.start(); }},
+    };
+    for (const auto& [commandLine, command] : cases) {
+        FileBench bench("EN", commandLine);
+        const int whileReading =
+            momentsWhile([&] { return looksLike(bench.icon.canvas(), drawing()); }, [&] { command(bench); });
+        EXPECT_GT(whileReading, 0) << qPrintable(commandLine);
+        EXPECT_FALSE(looksLike(bench.icon.canvas(), drawing())) << qPrintable(commandLine);
+    }
 }
 
 TEST(Open, TheDialogReturnsToItsFolderAndTypeOnlyWhenItHasBoth)
