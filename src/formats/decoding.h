@@ -13,11 +13,7 @@
 namespace formats {
 
 inline constexpr int maxSide = 32767;
-#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-inline constexpr qint64 maxPixels = 1'000'000; // Or a fuzzer would spend its time filling gigabytes.
-#else
 inline constexpr qint64 maxPixels = 256'000'000;
-#endif
 
 /// Thrown by the `read` functions, and caught by `attempt` before it can leave this folder.
 struct Refusal {
