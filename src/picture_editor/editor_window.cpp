@@ -66,7 +66,7 @@ FMain::FMain(shell::Suite& suite)
     connect(&files_, &FileCommands::opened, PicX, &Viewport::ResetPictureView);
     connect(&files_, &FileCommands::opened, this, &FMain::UpdatePictureInfo);
     connect(&files_, &FileCommands::named, this, &FMain::UpdatePictureInfo);
-    connect(&files_, &FileCommands::loadEnded, this, &FMain::closeAsWantedDuringLoad, Qt::QueuedConnection);
+    connect(&files_, &FileCommands::loadEnded, this, &FMain::closeAsAskedMeanwhile, Qt::QueuedConnection);
     connect(&files_, &FileCommands::handOverChanged, openingPage_, &OpeningPage::offerGuidedPicture);
     connect(&files_, &FileCommands::loadStalled, SBar1,
             [this] { SBar1->showStatus(session_.lgT[Text::noResponse]); });
@@ -95,9 +95,9 @@ void FMain::finishLoading()
 // The shell asks this of every editor before it closes.
 bool FMain::QueryUnload()
 {
-    if (!files_.isLoading())
+    if (!isBusy())
         return files_.mayClose();
-    closingAfterLoad_ = Closing::shell;
+    closingLater_ = Closing::shell;
     return false;
 }
 
@@ -118,16 +118,26 @@ bool FMain::eventFilter(QObject* watched, QEvent* event)
 
 void FMain::closeEvent(QCloseEvent* event)
 {
-    if (!files_.isLoading())
+    if (!isBusy())
         return ChildWindow::closeEvent(event);
-    if (closingAfterLoad_ == Closing::none)
-        closingAfterLoad_ = Closing::editor;
+    if (closingLater_ == Closing::none)
+        closingLater_ = Closing::editor;
     event->ignore();
 }
 
-void FMain::closeAsWantedDuringLoad()
+void FMain::runDialog(const std::function<void()>& run)
 {
-    const Closing closing = std::exchange(closingAfterLoad_, Closing::none);
+    ++dialogRuns_;
+    run();
+    if (--dialogRuns_ == 0)
+        QMetaObject::invokeMethod(this, &FMain::closeAsAskedMeanwhile, Qt::QueuedConnection);
+}
+
+void FMain::closeAsAskedMeanwhile()
+{
+    if (isBusy())
+        return;
+    const Closing closing = std::exchange(closingLater_, Closing::none);
     if (closing == Closing::shell)
         suite_.shellWindow().close();
     else if (closing == Closing::editor)
@@ -240,7 +250,7 @@ void FMain::runEffect(const effects::Effect& effect)
     if (effect.dialog == effects::Dialog::None)
         state_.apply(effect);
     else
-        dialogs_.run(state_, effect, dialogCaption(effect, session_), pos());
+        runDialog([&] { dialogs_.run(state_, effect, dialogCaption(effect, session_), pos()); });
 }
 
 void FMain::adjustSelection()

@@ -6,6 +6,8 @@
 #include "picture_editor/file_commands.h"
 #include "shell/child_window.h"
 
+#include <functional>
+
 namespace effect_dialogs {
 class EffectDialogs;
 }
@@ -63,7 +65,11 @@ private:
     void showPictureOrOpeningPage();
     void UpdatePictureInfo();
 
-    void closeAsWantedDuringLoad();
+    /// Whether code runs that needs the editor to stay: a picture being read, or an effect's dialog whose run
+    /// has not ended. The mixing dialog reads a picture before it shows, and the shell could close meanwhile.
+    bool isBusy() const { return files_.isLoading() || dialogRuns_ > 0; }
+    void runDialog(const std::function<void()>& run);
+    void closeAsAskedMeanwhile();
 
     void runEffect(const effects::Effect& effect);
     void adjustSelection();
@@ -76,9 +82,10 @@ private:
     FileCommands files_;
     effect_dialogs::EffectDialogs& dialogs_;
 
-    /// A close that came while a picture was loading, to be carried out once it is there.
+    /// A close that came while the editor was busy, to be carried out once it is not.
     enum class Closing { none, editor, shell };
-    Closing closingAfterLoad_ = Closing::none;
+    Closing closingLater_ = Closing::none;
+    int dialogRuns_ = 0;
     /// That of the captions. The preferences may change the session's without recaptioning the editor.
     shell::Language shownLanguage_ = shell::Language::unchosen;
     /// The menus and items that are enabled exactly while a picture is open.

@@ -1,5 +1,6 @@
 // Opening, saving and closing, and above all what happens to the picture when one of them fails.
 
+#include "controls/file_lists.h"
 #include "picture_editor/running_editor.h"
 #include "shell/shell_menus.h"
 #include "shell/shell_window.h"
@@ -7,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -278,6 +280,36 @@ TEST(Close, OfTheShellAsksOnlyWhenAPictureIsOpen)
     editor.user.answers(QMessageBox::Cancel).answers(QMessageBox::No);
     EXPECT_FALSE(editor.suite.shellWindow().close());
     EXPECT_TRUE(editor.suite.shellWindow().close());
+}
+
+TEST(Close, AskedForWhileTheMixingDialogReadsItsFirstPictureIsCarriedOutOnceTheEffectEnds)
+{
+    RunningEditor editor;
+    largePhotoFile("large.jpg");
+    editor.open();
+    editor.user.works("FPicture", [](QWidget& dialog) {
+        find<controls::FolderList>(dialog, "Dir1").setPath(homePath());
+        click(dialog, "Command2");
+    });
+    editor.choose("mnuMix(8)");
+
+    // The next run reads the folder's first picture, the large one, before the dialog shows. Meanwhile the
+    // desktop closes the shell.
+    bool closed = false;
+    QTimer watch;
+    watch.callOnTimeout([&] {
+        if (!closed && !shownWindow("FPicture")) {
+            closed = true;
+            editor.suite.shellWindow().windowHandle()->close();
+        }
+    });
+    watch.start(0);
+    editor.user.works("FPicture", [](QWidget& dialog) { click(dialog, "Command2"); })
+        .answers(QMessageBox::No);
+    editor.choose("mnuMix(8)");
+    ASSERT_TRUE(closed);
+    EXPECT_TRUE(eventually([&] { return editor.user.isDone() && !editor.window; }));
+    EXPECT_THAT(editor.user.messages(), ElementsAre(Field(&Message::title, "Exit")));
 }
 
 TEST(Close, IsRefusedWhileAPictureIsBeingRead)
