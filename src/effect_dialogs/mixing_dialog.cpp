@@ -8,8 +8,8 @@
 #include "effect_dialogs/bevel.h"
 #include "effect_dialogs/dialog_controls.h"
 #include "effects/patterns/effect_catalogue.h"
-#include "formats/decode_beside.h"
 #include "formats/picture_loader.h"
+#include "platform/decode_beside.h"
 #include "platform/folders.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
@@ -137,7 +137,7 @@ void FPicture::loadSelectedFile()
     if (!path.isEmpty()) {
         // Transparent parts are kept, so that they can leave the edited picture alone.
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        picture = formats::decodeBeside([&] { return formats::loadPictureWithAlpha(path); }).picture;
+        picture = platform::decodeBeside([&] { return formats::loadPictureWithAlpha(path); }).picture;
         QGuiApplication::restoreOverrideCursor();
         // The windows went on meanwhile, and another file may have been chosen.
         if (File1->selectedFile() != path)

@@ -1,7 +1,7 @@
 #include "picture_editor/background.h"
 
-#include "formats/decode_beside.h"
 #include "formats/picture_loader.h"
+#include "platform/decode_beside.h"
 #include "platform/settings.h"
 #include "shell/pictures.h"
 #include "shell/session.h"
@@ -14,7 +14,7 @@ Background chosenBackground(const shell::Session& session)
     if (choice == "1") {
         const QString file = platform::preference("QVbgadd");
         return {
-            QPixmap::fromImage(formats::decodeBeside([&] { return formats::loadPicture(file).picture; }))};
+            QPixmap::fromImage(platform::decodeBeside([&] { return formats::loadPicture(file).picture; }))};
     }
     if (choice.isEmpty() && session.ThemeName.isEmpty())
         return {shell::programPicture("QVbg.skin")};

@@ -2,13 +2,13 @@
 
 #include "effects/engine/edit_state.h"
 #include "formats/bmp_writer.h"
-#include "formats/decode_beside.h"
 #include "formats/picture_loader.h"
 #include "picture_editor/failure_reports.h"
 #include "picture_editor/hand_over_file.h"
 #include "picture_editor/start_guide.h"
 #include "picture_editor/wait_box.h"
 #include "platform/common_dialogs.h"
+#include "platform/decode_beside.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "shell/editor_services.h"
@@ -131,7 +131,7 @@ void FileCommands::load(const QString& path)
     Timer2.callOnTimeout(this, &FileCommands::loadStalled);
     Timer2.start(loadPatience);
 
-    formats::LoadResult loaded = formats::decodeBeside([&] { return formats::loadPicture(path); });
+    formats::LoadResult loaded = platform::decodeBeside([&] { return formats::loadPicture(path); });
     // The input held back meanwhile, a close among it, goes to the windows before a message box could shut
     // them off.
     QCoreApplication::processEvents();

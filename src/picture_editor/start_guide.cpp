@@ -4,12 +4,12 @@
 #include "controls/image.h"
 #include "controls/label.h"
 #include "controls/layout.h"
-#include "formats/decode_beside.h"
 #include "formats/picture_loader.h"
 #include "picture_editor/failure_reports.h"
 #include "picture_editor/hand_over_file.h"
 #include "platform/artwork.h"
 #include "platform/common_dialogs.h"
+#include "platform/decode_beside.h"
 #include "platform/fonts.h"
 #include "platform/settings.h"
 #include "platform/window_manager.h"
@@ -204,7 +204,7 @@ void SProject::browse()
     Text1->setText(choice->path);
     finishButton_->setEnabled(true);
     finishButton_->setFocus();
-    showThumbnail(formats::decodeBeside([&] { return formats::loadPicture(choice->path).picture; }));
+    showThumbnail(platform::decodeBeside([&] { return formats::loadPicture(choice->path).picture; }));
 }
 
 void SProject::showThumbnail(const QImage& picture)

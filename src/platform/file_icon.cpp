@@ -2,6 +2,8 @@
 
 #include "platform/file_icon.h"
 
+#include "platform/decode_beside.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -105,19 +107,27 @@ QString entryIconName(const QString& path)
     return {};
 }
 
-QIcon entryIcon(const QString& path)
+/// A picture that an entry names by its path can be any file at all, so it is read as the suite reads every
+/// picture: beside the interface thread, and drawn at the size it is wanted where its kind allows.
+QIcon entryIcon(const QString& path, int side)
 {
     const QString name = entryIconName(path);
-    if (QDir::isAbsolutePath(name))
-        return QImageReader(name).canRead() ? QIcon(name) : QIcon();
-    return themeIcon(name);
+    if (!QDir::isAbsolutePath(name))
+        return themeIcon(name);
+    const QImage picture = decodeBeside([&name, side] {
+        QImageReader reader(name);
+        if (reader.supportsOption(QImageIOHandler::ScaledSize))
+            reader.setScaledSize(reader.size().scaled(side, side, Qt::KeepAspectRatio));
+        return reader.read();
+    });
+    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }
 
-QIcon iconFor(const QFileInfo& file)
+QIcon iconFor(const QFileInfo& file, int side)
 {
     const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
     if (type.inherits("application/x-desktop")) {
-        if (const QIcon own = entryIcon(file.filePath()); !own.isNull())
+        if (const QIcon own = entryIcon(file.filePath(), side); !own.isNull())
             return own;
     }
     for (const QString& name : {type.iconName(), type.genericIconName()}) {
@@ -135,7 +145,7 @@ QImage fileTypeIcon(const QString& path, int side)
     picture.fill(Qt::transparent);
     const InstalledThemes themes;
     // A pixmap of its own asking would follow the screen's scale.
-    const QPixmap icon = iconFor(QFileInfo(path)).pixmap(picture.size(), 1.0);
+    const QPixmap icon = iconFor(QFileInfo(path), side).pixmap(picture.size(), 1.0);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(picture.rect(), icon);

@@ -4,6 +4,7 @@
 #include "support/sandbox.h"
 
 #include <QIcon>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,17 @@ TEST(FileTypeIcon, ComesFromTheInstalledThemesOrADesktopEntrysOwnIcon)
     }
     // What the rest of the suite draws stays as the desktop has it.
     EXPECT_EQ(QIcon::themeName(), "");
+}
+
+TEST(FileTypeIcon, ReadsTheEntrysOwnPictureWhileTheWindowsGoOn)
+{
+    const QString picture = writePicture(homePath("own.png"), pattern(2));
+    const QString entry = writeEntry("drawn", "Icon=" + picture.toUtf8() + "\n");
+    bool answered = false;
+    QTimer::singleShot(0, [&] { answered = true; });
+    EXPECT_EQ(platform::fileTypeIcon(entry, side),
+              pattern(2).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_TRUE(answered);
 }
 
 } // namespace

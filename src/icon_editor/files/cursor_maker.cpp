@@ -6,7 +6,6 @@
 #include "controls/image.h"
 #include "controls/label.h"
 #include "controls/layout.h"
-#include "formats/decode_beside.h"
 #include "formats/icon_reader.h"
 #include "icon_editor/files/dialog_memory.h"
 #include "icon_editor/files/file_error.h"
@@ -14,6 +13,7 @@
 #include "icon_editor/widgets/pixel_box.h"
 #include "icon_editor/widgets/push_button.h"
 #include "platform/artwork.h"
+#include "platform/decode_beside.h"
 #include "platform/message_box.h"
 #include "shell/session.h"
 
@@ -90,7 +90,7 @@ void frmAni::addBrowser()
     connect(fleFile, &QListWidget::itemSelectionChanged, this, [this, picPrev] {
         const QString path = fleFile->selectedFile();
         const QPointer<PixelBox> preview(picPrev);
-        const formats::Icon cursor = formats::decodeBeside([&path] { return formats::loadIcon(path); });
+        const formats::Icon cursor = platform::decodeBeside([&path] { return formats::loadIcon(path); });
         if (preview && cursor)
             preview->setPicture(cursor.picture);
     });
@@ -169,7 +169,7 @@ std::optional<QByteArray> frmAni::makeAnimation(quint32 rate)
         QByteArray animation;
     };
     const QPointer<frmAni> alive(this);
-    const Made made = formats::decodeBeside([&paths, rate] {
+    const Made made = platform::decodeBeside([&paths, rate] {
         Made result;
         QByteArrayList frames;
         for (const QString& path : paths) {

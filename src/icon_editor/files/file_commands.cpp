@@ -2,7 +2,6 @@
 
 #include "icon_editor/files/file_commands.h"
 
-#include "formats/decode_beside.h"
 #include "formats/icon_reader.h"
 #include "formats/picture_loader.h"
 #include "icon_editor/files/association_dialog.h"
@@ -11,6 +10,7 @@
 #include "icon_editor/files/cursor_viewer.h"
 #include "icon_editor/files/dialog_memory.h"
 #include "icon_editor/model/icon_document.h"
+#include "platform/decode_beside.h"
 #include "platform/file_icon.h"
 #include "platform/message_box.h"
 #include "shell/child_window.h"
@@ -28,7 +28,7 @@ namespace {
 
 formats::LoadResult readPicture(const QString& path)
 {
-    return formats::decodeBeside([&path] { return formats::loadPicture(path, transparentColour); });
+    return platform::decodeBeside([&path] { return formats::loadPicture(path, transparentColour); });
 }
 
 /// The picture by which the desktop shows the file. A file that is not there has none.
@@ -36,7 +36,7 @@ QImage shellIcon(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return {};
-    const QImage own = formats::decodeBeside([&path] {
+    const QImage own = platform::decodeBeside([&path] {
         const QImage picture = formats::loadIcon(path).picture;
         return picture.isNull() ? formats::loadAnimatedCursor(path).steps.value(0).picture : picture;
     });

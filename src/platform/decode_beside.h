@@ -7,7 +7,7 @@
 #include <memory>
 #include <type_traits>
 
-namespace formats {
+namespace platform {
 
 /// Runs `decode` on a thread of its own and returns what it gives. Meanwhile the caller's events go on being
 /// handled, except the user's input, which waits until the picture is there. Every reader of the suite is
@@ -25,4 +25,4 @@ std::invoke_result_t<Decode&> decodeBeside(Decode decode)
     return result;
 }
 
-} // namespace formats
+} // namespace platform
