@@ -94,7 +94,11 @@ TEST(TextTable, ChineseKeepsEverySeparatorAccessKeyAndEllipsis)
     english.FillLangText(shell::Language::lge);
     chinese.FillLangText(shell::Language::lgc);
     const QRegularExpression accessKey(R"(\(&[A-Z]\)$)");
-    // The site item drops its access key, and Browse takes another key and an ellipsis.
+    // The site item drops its access key, and Browse takes another key and an ellipsis; the two
+    // bumped blinds open their dialog with an ellipsis in Chinese only.
+    const auto bumpedBlinds = [](int index) {
+        return index == int(Text::effectItems) + 2 || index == int(Text::effectItems) + 3;
+    };
     for (int index = 0; index <= 500; ++index) {
         const QString& wording = english[Text(index)];
         const QString& chineseWording = chinese[Text(index)];
@@ -102,7 +106,7 @@ TEST(TextTable, ChineseKeepsEverySeparatorAccessKeyAndEllipsis)
             continue;
         EXPECT_EQ(wording == "-", chineseWording == "-") << index;
         EXPECT_EQ(wording.contains('&'), accessKey.match(chineseWording).hasMatch()) << index;
-        EXPECT_EQ(wording.endsWith("..."), chineseWording.endsWith("...")) << index;
+        EXPECT_EQ(wording.endsWith("...") || bumpedBlinds(index), chineseWording.endsWith("...")) << index;
     }
 }
 
