@@ -128,7 +128,7 @@ TEST(DesignPanel, SamplesLeaveTheEditorsRandomNumbersAlone)
               effects::findEffect(u"mnuFilter(17)")->appliedTo(testPicture(), {}, untouched));
 }
 
-TEST(DesignPanel, NeedsAPictureToOpenACategoryAndToRunATile)
+TEST(DesignPanel, NeedsAPictureToOpenACategoryButNotToRunItsTiles)
 {
     RunningEditor editor;
     click(*editor.window, "IBd1");
@@ -142,9 +142,32 @@ TEST(DesignPanel, NeedsAPictureToOpenACategoryAndToRunATile)
     EXPECT_FALSE(isShown(editor, "Command2(5)"));
     EXPECT_EQ(editor.text("ToolName"), "Color");
 
-    editor.state().setPicture({});
-    click(*editor.window, "SelectTool(73)");
-    EXPECT_FALSE(QApplication::activePopupWidget());
+    click(*editor.window, "CmdBack");
+    click(*editor.window, "Command2(0)");
+
+    // The start guide takes the picture away, and the category left open goes on working.
+    editor.user.answers(QMessageBox::No).works("SProject", [](QWidget& guide) { click(guide, "Command3"); });
+    editor.choose("mnuFiles(5)");
+    ASSERT_TRUE(editor.user.isDone());
+    ASSERT_FALSE(editor.window->hasPicture());
+    ASSERT_TRUE(isShown(editor, "ToolFunc(0)"));
+    for (const char* part : {"SelectTool(1)", "SelectTool(3)", "Command4"})
+        EXPECT_TRUE(editor.control(part).isEnabled()) << part;
+    click(*editor.window, "SelectTool(1)");
+    EXPECT_EQ(editor.state().UndoDepth(), 0);
+    click(*editor.window, "SelectTool(3)");
+    EXPECT_TRUE(isShown(editor, "ToolF(0)"));
+    click(*editor.window, "CmdCloseTol(0)");
+
+    click(*editor.window, "Command4");
+    EXPECT_TRUE(isShown(editor, "Tol1(1)"));
+    click(*editor.window, "SelectTool(8)");
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->title(), "Black and white");
+    menu->close();
+    click(*editor.window, "Command5");
+    EXPECT_TRUE(isShown(editor, "Tol1(0)"));
 }
 
 TEST(DesignPanel, ADoubleClickOnATileRunsItsEffectOnce)

@@ -108,8 +108,6 @@ void DesignPanel::addCategory(const CategoryEntry& category, int row)
         category, captions_, [this](const QString& name) -> QAction& { return editor_.menuItem(name); },
         widget());
     frame->move(frameCorner);
-    connect(&editor_.state(), &effects::EditState::pictureChanged, frame,
-            [this, frame] { frame->setEnabled(editor_.hasPicture()); });
 
     connect(button, &Command::MouseMove, focusSink_, qOverload<>(&QWidget::setFocus));
     connect(button, &Command::clicked, this, [this, &category, frame] { ToolShow(category, frame); });

@@ -17,7 +17,8 @@ class Captions;
 class FMain;
 struct CategoryEntry;
 
-/// It scrolls only in a window too low for it. The tiles are disabled while no picture is open.
+/// It scrolls only in a window too low for it. Only opening a category asks for a picture: one left
+/// open when the picture goes still turns its pages and runs its tiles.
 class DesignPanel : public QScrollArea {
 public:
     DesignPanel(FMain& editor, const Captions& captions, QWidget* focusSink, QWidget* parent);
