@@ -73,6 +73,12 @@ ParameterSlider::ParameterSlider(const effects::Slider& parameter, const QRect& 
     showNumber();
 }
 
+void ParameterSlider::uncolourReadout()
+{
+    readout_->setPalette(QPalette());
+    readout_->setAutoFillBackground(false);
+}
+
 void ParameterSlider::setNumber(int number)
 {
     if (const int wanted = direction() * number; minimum() <= wanted && wanted <= maximum())
@@ -88,7 +94,8 @@ void ParameterSlider::setLimits(int lowest, int highest)
 }
 
 // A scroll bar's keys move it the way its arrows point, whichever way it stands: Right and Down towards its
-// far end, as the wheel does. Qt's keys for a bar lying down run the other way.
+// far end, as the wheel does, with Shift or Ctrl held or not. Qt's keys for a bar lying down run the other
+// way, and a modifier turns some of them round again.
 void ParameterSlider::keyPressEvent(QKeyEvent* event)
 {
     const QHash<int, SliderAction> actions{
@@ -97,8 +104,7 @@ void ParameterSlider::keyPressEvent(QKeyEvent* event)
         {Qt::Key_PageUp, SliderPageStepSub},  {Qt::Key_PageDown, SliderPageStepAdd},
         {Qt::Key_Home, SliderToMinimum},      {Qt::Key_End, SliderToMaximum},
     };
-    if (const auto action = actions.find(event->key());
-        action != actions.end() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (const auto action = actions.find(event->key()); action != actions.end()) {
         triggerAction(*action);
         event->accept();
         return;

@@ -31,6 +31,8 @@ public:
     void reset() { setNumber(initial_); }
 
     QWidget& readout() { return *readout_; }
+    /// Gives the readout the colours of its window; it stays boxed.
+    void uncolourReadout();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

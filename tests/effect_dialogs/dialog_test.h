@@ -55,12 +55,13 @@ protected:
     }
 
     /// How far one press of the key moves the number of the slider, which has the focus for it.
-    static int keyStep(QWidget& dialog, const QString& name, Qt::Key key)
+    static int keyStep(QWidget& dialog, const QString& name, Qt::Key key,
+                       Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         effect_dialogs::ParameterSlider& bar = slider(dialog, name);
         bar.setFocus();
         const int before = bar.number();
-        QTest::keyClick(&bar, key);
+        QTest::keyClick(&bar, key, modifiers);
         return bar.number() - before;
     }
 

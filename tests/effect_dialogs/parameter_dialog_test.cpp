@@ -44,6 +44,7 @@ TEST_F(Panels, RightDownAndPageDownMoveTowardsTheEndOfTheBarThatHoldsItsMaximum)
         const char *item, *dialog, *slider;
         Qt::Key key;
         int step;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     } cases[] = {
         {"mnuCol(0)", "FColorEn", "HScroll1(0)", Qt::Key_Right, 1},
         {"mnuCol(0)", "FColorEn", "HScroll1(0)", Qt::Key_Down, 1},
@@ -59,12 +60,20 @@ TEST_F(Panels, RightDownAndPageDownMoveTowardsTheEndOfTheBarThatHoldsItsMaximum)
         {"mnuDef(0)", "FEcho", "VScroll3", Qt::Key_PageDown, -1},
         {"mnuDef(0)", "FEcho", "VScroll3", Qt::Key_Up, 1},
         {"mnuDef(0)", "FEcho", "VScroll3", Qt::Key_Home, 100},
+        // Shift and Ctrl change nothing about the way.
+        {"mnuCol(0)", "FColorEn", "HScroll1(0)", Qt::Key_Right, 1, Qt::ShiftModifier},
+        {"mnuCol(0)", "FColorEn", "HScroll1(0)", Qt::Key_Left, -1, Qt::ControlModifier},
+        {"mnuCol(0)", "FColorEn", "HScroll1(0)", Qt::Key_Down, 1, Qt::ShiftModifier | Qt::ControlModifier},
+        {"mnuMix(8)", "FPicture", "HScroll1(0)", Qt::Key_Up, -1, Qt::ShiftModifier},
+        {"mnuDef(0)", "FEcho", "VScroll3", Qt::Key_Right, -1, Qt::ShiftModifier},
+        {"mnuDef(0)", "FEcho", "VScroll3", Qt::Key_Up, 1, Qt::ControlModifier},
+        {"mnuDef(0)", "FEcho", "VScroll3", Qt::Key_Left, 1, Qt::ShiftModifier},
     };
     for (const auto& row : cases) {
         work(row.item, row.dialog, [&](QWidget& dialog) {
-            EXPECT_EQ(keyStep(dialog, row.slider, row.key), row.step)
+            EXPECT_EQ(keyStep(dialog, row.slider, row.key, row.modifiers), row.step)
                 << row.dialog << ' ' << row.slider << " key "
-                << QKeySequence(row.key).toString().toStdString();
+                << QKeySequence(row.modifiers | row.key).toString().toStdString();
             slider(dialog, row.slider).reset();
         });
     }
