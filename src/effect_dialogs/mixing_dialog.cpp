@@ -64,9 +64,12 @@ void FPicture::run(effects::EditState& state, const effects::Effect& effect, QPo
 
     MixMode = effect.panel;
     if (MixMode == patternMode) {
-        // The folder is listed below, whether it changes or not.
-        const QSignalBlocker quiet(Dir1);
-        Dir1->setPath(platform::programFile("Patterns"));
+        // The folder is listed below, whether it changes or not; the drive box follows it all the same.
+        {
+            const QSignalBlocker quiet(Dir1);
+            Dir1->setPath(platform::programFile("Patterns"));
+        }
+        findChild<controls::DriveList*>("Drive1")->showDriveOf(Dir1->path());
     }
     listFolder();
 
@@ -75,7 +78,6 @@ void FPicture::run(effects::EditState& state, const effects::Effect& effect, QPo
     settings.frame->show();
     runCycle(state, effect, editorPosition + QPoint(twips(200), twips(3000)));
     settings.frame->hide();
-    Pic2 = {};
 }
 
 void FPicture::addFileLists()
@@ -104,8 +106,10 @@ FPicture::Settings FPicture::addSettings(Mode mode, Text caption)
     controls::setTextColour(*label, readoutRed);
 
     const effects::Slider& parameter = effects::findEffect(effects::Dialog::FPicture, mode)->sliders.front();
-    return {frame,
-            new ParameterSlider(parameter, twips(1395, 345, 1635, 195), twips(3105, 315, 510, 240), frame)};
+    auto* transparency =
+        new ParameterSlider(parameter, twips(1395, 345, 1635, 195), twips(3105, 315, 510, 240), frame);
+    transparency->uncolourReadout();
+    return {frame, transparency};
 }
 
 void FPicture::addPlacementOptions(QWidget* frame)
@@ -128,6 +132,7 @@ void FPicture::listFolder()
         File1->setCurrentRow(0);
     }
     loadSelectedFile();
+    allowPreview(!File1->selectedFile().isEmpty());
 }
 
 void FPicture::loadSelectedFile()
@@ -143,10 +148,11 @@ void FPicture::loadSelectedFile()
         if (File1->selectedFile() != path)
             return;
     }
+    // A file that does not load leaves the last picture, its thumbnail and its size, and either button.
+    if (picture.isNull())
+        return;
     Pic2 = std::move(picture);
-    allowPreview(!Pic2.isNull());
-    if (!Pic2.isNull())
-        ShowPictureSize();
+    ShowPictureSize();
 }
 
 void FPicture::ShowPictureSize()

@@ -57,7 +57,7 @@ private:
     std::array<Settings, 2> settings_;
     QRadioButton* stretch_;
     int MixMode = pictureMode;
-    /// The selected file's picture; null when that could not be loaded.
+    /// The last file's picture that could be loaded, kept from one opening to the next; null before.
     QImage Pic2;
 };
 

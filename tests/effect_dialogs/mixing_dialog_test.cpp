@@ -1,6 +1,7 @@
 // The mixing dialog's lists, its thumbnail and the frame around that.
 
 #include "controls/file_lists.h"
+#include "controls/image.h"
 #include "effect_dialogs/bevel.h"
 #include "effect_dialogs/dialog_test.h"
 #include "platform/folders.h"
@@ -36,11 +37,50 @@ TEST_F(Mixing, PreviewsOnlyTheSelectedFileAndAppliesTheLastPreview)
         auto& files = find<FileList>(dialog, "File1");
         EXPECT_EQ(files.count(), 2);
         files.setCurrentRow(1);
-        EXPECT_FALSE(find(dialog, "Command3").isEnabled());
+        EXPECT_TRUE(find(dialog, "Command3").isEnabled());
         click(dialog, "Command1");
     });
     EXPECT_EQ(state.picture().pixel(150, 60), red.pixel(0, 0));
     EXPECT_EQ(state.picture().pixel(5, 5), original.pixel(5, 5));
+}
+
+TEST_F(Mixing, AFileThatDoesNotLoadLeavesTheLastPictureAndPreviewFollowsTheList)
+{
+    QImage red(200, 100, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(homePath("a.bmp"), "bmp"));
+    ASSERT_TRUE(QDir(homePath()).mkpath("broken/empty"));
+    writeFile(homePath("broken/a.jpg"), "not a picture");
+    writeFile(homePath("broken/b.gif"), "nor this");
+
+    work("mnuMix(8)", "FPicture", [&](QWidget& dialog) {
+        auto& folders = find<FolderList>(dialog, "Dir1");
+        auto& files = find<FileList>(dialog, "File1");
+        const auto shows = [&](const char* readout) {
+            EXPECT_EQ(texts(dialog, {"Label1(0)"}), readout);
+            EXPECT_EQ(find(dialog, "Image1").size(), QSize(99, 49));
+        };
+        folders.setPath(homePath());
+        shows("Pixel: 200 X 100");
+        const QImage thumbnail = find<controls::Image>(dialog, "Image1").picture().toImage();
+
+        // First in the list, then clicked: the picture before stays, and so may be previewed.
+        folders.setPath(homePath("broken"));
+        shows("Pixel: 200 X 100");
+        EXPECT_TRUE(find(dialog, "Command3").isEnabled());
+        files.setCurrentRow(1);
+        shows("Pixel: 200 X 100");
+        EXPECT_EQ(find<controls::Image>(dialog, "Image1").picture().toImage(), thumbnail);
+        EXPECT_TRUE(find(dialog, "Command3").isEnabled());
+
+        folders.setPath(homePath("broken/empty"));
+        EXPECT_FALSE(find(dialog, "Command3").isEnabled());
+        folders.setPath(homePath("broken"));
+        click(dialog, "Command3");
+        click(dialog, "Command1");
+    });
+    EXPECT_NE(state.picture().pixel(150, 60), original.pixel(150, 60));
+    EXPECT_EQ(state.UndoDepth(), 1);
 }
 
 TEST_F(Mixing, DecodesTheChosenFileWhileTheWindowsGoOn)
@@ -96,6 +136,14 @@ TEST_F(Mixing, TheDriveBoxNamesTheDriveThatHoldsTheFolderList)
         EXPECT_EQ(drive.drive(), QDir::homePath());
         folders.setPath(QDir::rootPath());
         EXPECT_EQ(drive.drive(), QDir::rootPath());
+    });
+
+    // Patterns take the lists back to the program folder, and the drive box with them.
+    work("mnuMix(8)", "FPicture",
+         [&](QWidget& dialog) { find<FolderList>(dialog, "Dir1").setPath(homePath()); });
+    work("mnuMix(9)", "FPicture", [&](QWidget& dialog) {
+        EXPECT_EQ(find<FolderList>(dialog, "Dir1").path(), platform::programFile("Patterns"));
+        EXPECT_EQ(find<DriveList>(dialog, "Drive1").drive(), platform::driveOf(platform::programFolder()));
     });
 }
 
