@@ -2,6 +2,7 @@
 
 #include "effect_dialogs/text_dialog.h"
 
+#include "controls/frame.h"
 #include "controls/layout.h"
 #include "effect_dialogs/dialog_controls.h"
 #include "effect_dialogs/text_preview.h"
@@ -52,6 +53,13 @@ QStringList installedFonts()
     return families;
 }
 
+/// Bold like every frame's caption, but in the window's own colour.
+QGroupBox* uncoloured(QGroupBox* frame)
+{
+    static_cast<controls::Xp_Frame*>(frame)->setForeColor(frame->palette().color(QPalette::WindowText));
+    return frame;
+}
+
 QToolButton* addToolButton(QWidget* bar, const QString& name, const QRect& area, const QString& picture)
 {
     auto* button = place<QToolButton>(bar, name, area);
@@ -72,8 +80,8 @@ FText::FText(const shell::Session& session) : ToolDialog("FText", twips(4590, 48
     addStyleButtons(font);
     addShadowControls(font);
 
-    QWidget* position =
-        translations_.add(Text::textPosition, addFrame(this, "Frame2", twips(120, 2745, 4335, 1545)));
+    QWidget* position = translations_.add(Text::textPosition,
+                                          uncoloured(addFrame(this, "Frame2", twips(120, 2745, 4335, 1545))));
     addPositionControls(position);
     addAnchorButtons(position);
 
@@ -90,8 +98,8 @@ void FText::run(effects::EditState& state, TextPreview& preview)
 {
     setWindowTitle(session_.lgT[Text::textTitle]);
     translations_.apply(session_.lgT);
-    Text1->setText(session_.lgT[Text::textPrompt]);
 
+    // The labels are centred on the text of the last opening, and only then given the prompt.
     preview_ = &preview;
     picture_ = state.picture().size();
     showPreview();
@@ -100,8 +108,10 @@ void FText::run(effects::EditState& state, TextPreview& preview)
     for (const Axis axis : {across, down}) {
         position_[axis]->reset();
         align(axis, middle);
-        shadowOffset_[axis]->reset();
     }
+    for (const Axis axis : {across, down})
+        shadowOffset_[axis]->reset();
+    Text1->setText(session_.lgT[Text::textPrompt]);
     Text1->selectAll();
     Text1->setFocus();
 
@@ -176,8 +186,8 @@ void FText::addShadowControls(QWidget* frame)
 {
     hasShadow_ =
         translations_.add(Text::textDropShadow, addCheckBox(frame, "Check1", twips(2160, 810, 1800, 255)));
-    QWidget* offsets =
-        translations_.add(Text::textShadowStyle, addFrame(frame, "Frame3", twips(1710, 1125, 2535, 960)));
+    QWidget* offsets = translations_.add(Text::textShadowStyle,
+                                         uncoloured(addFrame(frame, "Frame3", twips(1710, 1125, 2535, 960))));
     offsets->hide();
     connect(hasShadow_, &QCheckBox::toggled, offsets, &QWidget::setVisible);
     follow(hasShadow_, &QCheckBox::toggled);
@@ -233,6 +243,7 @@ FText::SliderPair FText::addSliderPair(QWidget* frame, effects::Slider (*paramet
                           addCaption(frame, indexed(captionArray, axis), upper.caption.translated(drop)));
         auto* slider = new ParameterSlider(parameter(axis), upper.bar.translated(drop),
                                            upper.readout.translated(drop), frame);
+        slider->uncolourReadout();
         follow(slider, &QScrollBar::valueChanged);
         return slider;
     };

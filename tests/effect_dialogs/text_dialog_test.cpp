@@ -5,7 +5,10 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QGroupBox>
 #include <QLineEdit>
+
+#include <cmath>
 
 namespace {
 
@@ -123,8 +126,72 @@ TEST_F(AddText, RightAndPageDownMoveTheSlidersTowardsTheirMaximum)
     });
 }
 
+TEST_F(AddText, AnOpeningCentresTheTextOfTheLastOneAndThenShowsThePrompt)
+{
+    original = QImage(301, 120, QImage::Format_RGB32);
+    original.fill(Qt::white);
+    state.setPicture(original);
+    QSize lastLine;
+    write([&](QWidget& dialog) {
+        find<QLineEdit>(dialog, "Text1").setText("Hello, World");
+        lastLine = preview.text().line().size();
+    });
+    write([&](QWidget& dialog) {
+        const QPoint centred(int(std::lrint((301 - lastLine.width()) / 2.0)),
+                             int(std::lrint((120 - lastLine.height()) / 2.0)));
+        EXPECT_EQ(QPoint(slider(dialog, "HScroll2(0)").number(), slider(dialog, "HScroll2(1)").number()),
+                  centred);
+        EXPECT_EQ(texts(dialog, {"Text1", "Label6(0)", "Label6(1)"}),
+                  QString("Input the text here! %1 %2").arg(centred.x()).arg(centred.y()));
+        EXPECT_EQ(preview.text().line().topLeft(), centred);
+        EXPECT_NE(preview.text().line().width(), lastLine.width());
+    });
+}
+
+TEST_F(AddText, OnlyTheReadoutsAndFrameCaptionsThatAreGivenAColourShowOne)
+{
+    const QColor red(192, 0, 0);
+    const QColor blue(0, 0, 192);
+    const QColor plain;
+    const struct {
+        const char* dialog;
+        const char* control;
+        QColor colour;
+        bool boxed;
+    } cases[] = {
+        {"FText", "Label1", red, true},         {"FText", "Label6(0)", plain, true},
+        {"FText", "Label6(1)", plain, true},    {"FText", "Label9(0)", plain, true},
+        {"FText", "Label9(1)", plain, true},    {"FText", "Frame1", blue, false},
+        {"FText", "Frame2", plain, false},      {"FText", "Frame3", plain, false},
+        {"FPicture", "Label1(1)", red, false},  {"FPicture", "Label2(0)", plain, true},
+        {"FPicture", "Label2(1)", plain, true}, {"FPicture", "Frame1(0)", blue, false},
+        {"FPicture", "Frame1(1)", blue, false},
+    };
+    const auto check = [&](QWidget& dialog) {
+        for (const auto& row : cases) {
+            if (dialog.objectName() != row.dialog)
+                continue;
+            SCOPED_TRACE(row.control);
+            QWidget& control = find(dialog, row.control);
+            const QColor windowText = control.parentWidget()->palette().color(QPalette::WindowText);
+            const QColor wanted = row.colour.isValid() ? row.colour : windowText;
+            if (qobject_cast<QGroupBox*>(&control)) {
+                EXPECT_EQ(control.property("ForeColor").value<QColor>(), wanted);
+                EXPECT_TRUE(control.font().bold());
+                continue;
+            }
+            EXPECT_EQ(control.palette().color(control.foregroundRole()), wanted);
+            EXPECT_TRUE(row.colour.isValid() || !control.autoFillBackground());
+            EXPECT_EQ(static_cast<QFrame&>(control).frameShape() != QFrame::NoFrame, row.boxed);
+        }
+    };
+    write(check);
+    work("mnuMix(8)", "FPicture", check);
+}
+
 TEST_F(AddText, CancelKeepsTheStyleButNotTheTextOrTheOffsets)
 {
+    QSize lastLine;
     write([&](QWidget& dialog) {
         auto& fonts = find<QComboBox>(dialog, "Combo1");
         EXPECT_EQ(fonts.count(), QFontDatabase::families().size());
@@ -138,12 +205,13 @@ TEST_F(AddText, CancelKeepsTheStyleButNotTheTextOrTheOffsets)
         slider(dialog, "HScroll1").setNumber(8);
         slider(dialog, "HScroll3(1)").setNumber(9);
         EXPECT_EQ(cutOffCaptions(dialog), QStringList());
+        lastLine = preview.text().line().size();
     });
     speak(shell::Language::lgc);
     write([&](QWidget& dialog) {
         EXPECT_EQ(texts(dialog, {"Text1", "Label1", "Label9(1)"}), "请在这里输入文字 008 02");
         EXPECT_FALSE(preview.shadow().isHidden());
-        EXPECT_NEAR(preview.text().line().center().x(), original.rect().center().x(), 1);
+        EXPECT_EQ(preview.text().line().left(), std::lrint((original.width() - lastLine.width()) / 2.0));
         EXPECT_EQ(cutOffCaptions(dialog), QStringList());
     });
     EXPECT_EQ(state.picture(), original);
