@@ -6,10 +6,14 @@
 #include "platform/folders.h"
 
 #include <QDir>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace controls {
 namespace {
@@ -18,17 +22,48 @@ enum FolderRole { pathRole = Qt::UserRole, depthRole };
 
 constexpr QDir::SortFlags byName = QDir::Name | QDir::IgnoreCase;
 constexpr int indentPerLevel = 8;
+constexpr int smallestIndent = 2;
 
+/// Each folder stands a little to the right of the one that holds it. In a deep list the steps shrink, so
+/// that the names keep their room; a name that is still cut shows whole under the pointer.
 class IndentedFolders : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        // However deep the folder lies, half of the row is left for its name.
+        QStyledItemDelegate::paint(painter, indented(option, index), index);
+    }
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip || !index.isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QStyleOptionViewItem item = indented(option, index);
+        initStyleOption(&item, index);
+        const QStyle* style = view->style();
+        const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &item, view) + 1;
+        if (item.fontMetrics.horizontalAdvance(item.text) > room.width() - 2 * margin)
+            QToolTip::showText(event->globalPos(), item.text, view, option.rect);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    static QStyleOptionViewItem indented(const QStyleOptionViewItem& option, const QModelIndex& index)
+    {
+        // The deepest folders come last. Their steps take at most a quarter of the row, and however deep a
+        // folder lies, half of the row is left for its name.
+        const int deepest = index.model()->index(index.model()->rowCount() - 1, 0).data(depthRole).toInt();
+        const int width = option.rect.width();
+        const int step =
+            deepest > 0 ? std::clamp(width / 4 / deepest, smallestIndent, indentPerLevel) : indentPerLevel;
         QStyleOptionViewItem indented = option;
-        indented.rect.setLeft(qMin(index.data(depthRole).toInt() * indentPerLevel, option.rect.width() / 2));
-        QStyledItemDelegate::paint(painter, indented, index);
+        indented.rect.setLeft(option.rect.left() + qMin(index.data(depthRole).toInt() * step, width / 2));
+        return indented;
     }
 };
 

@@ -6,8 +6,11 @@
 #include "effect_dialogs/dialog_test.h"
 #include "platform/folders.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 
@@ -144,6 +147,37 @@ TEST_F(Mixing, TheDriveBoxNamesTheDriveThatHoldsTheFolderList)
     work("mnuMix(9)", "FPicture", [&](QWidget& dialog) {
         EXPECT_EQ(find<FolderList>(dialog, "Dir1").path(), platform::programFile("Patterns"));
         EXPECT_EQ(find<DriveList>(dialog, "Drive1").drive(), platform::driveOf(platform::programFolder()));
+    });
+}
+
+TEST_F(Mixing, DeepFoldersKeepTheirNamesReadableAndShowACutOneWholeUnderThePointer)
+{
+    const QString deep = homePath("Deep/Lumquist");
+    const QString longName = "Pictures of the summer by the sea";
+    for (const QString& folder : QStringList{"Help", "Patterns", "Skin", longName})
+        ASSERT_TRUE(QDir(deep).mkpath(folder));
+    work("mnuMix(8)", "FPicture", [&](QWidget& dialog) {
+        auto& folders = find<FolderList>(dialog, "Dir1");
+        ASSERT_TRUE(folders.setPath(deep));
+        EXPECT_EQ(folders.width(), 118);
+        ASSERT_GE(QDir::cleanPath(deep).count('/'), 5);
+        QStringList wholeUnderPointer;
+        for (int row = 0; row < folders.count(); ++row) {
+            QListWidgetItem* item = folders.item(row);
+            folders.scrollToItem(item);
+            const QPoint point = folders.visualItemRect(item).center();
+            QHelpEvent hover(QEvent::ToolTip, point, folders.viewport()->mapToGlobal(point));
+            QApplication::sendEvent(folders.viewport(), &hover);
+            if (QToolTip::isVisible()) {
+                wholeUnderPointer << QToolTip::text();
+                QToolTip::hideText();
+                ASSERT_TRUE(eventually([] { return !QToolTip::isVisible(); }));
+            }
+        }
+        // The test's own folder has a long name too.
+        EXPECT_TRUE(wholeUnderPointer.contains(longName)) << qPrintable(wholeUnderPointer.join(", "));
+        for (const char* name : {"home", "Deep", "Lumquist", "Help", "Patterns", "Skin"})
+            EXPECT_FALSE(wholeUnderPointer.contains(name)) << name;
     });
 }
 
