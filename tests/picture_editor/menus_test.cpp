@@ -179,6 +179,117 @@ TEST(Language, ASwitchLeavesNoCaptionBehindAndNoneCutOff)
     }
 }
 
+TEST(Language, MenuItemsAndTheirTilesShowTheWordingsGivenForThem)
+{
+    // Item, its tile or quick tint (if it has one), English, Chinese.
+    const struct {
+        const char* item;
+        const char* tile;
+        const char* english;
+        const char* chinese;
+    } wordings[] = {
+        {"mnuFile", nullptr, "&File", "文件(&F)"},
+        {"mnuFiles(2)", nullptr, "E", "E"},
+        {"mnuFiles(7)", nullptr, "Select Language", "Select Language"},
+        {"mnuSelLang(0)", nullptr, "English", "English"},
+        {"mnuSelLang(1)", nullptr, "简体中文", "简体中文"},
+        {"mnuSel(0)", nullptr, "Adjust Selection", "调整选择区域"},
+        {"mnuCol(0)", "LabT1(72)", "Adjust Color...", "调整色阶..."},
+        {"mnuCol(6)", "LabT1(75)", "Brighten picture...", "亮度..."},
+        {"mnuCol(7)", "LabT1(76)", "Contrast...", "对比度..."},
+        {"mnuFilter(12)", "LabT1(7)", "Diffuse picture...", "添加杂色..."},
+        {"mnuFilter(14)", "LabT1(9)", "Erode picture...", "腐蚀..."},
+        {"mnuFilter(15)", "LabT1(10)", "Blow picture...", "煞风..."},
+        {"mnuFilter(16)", "LabT1(11)", "Add fog...", "添加雾道..."},
+        {"mnuFilter(17)", "LabT1(12)", "Add noise", "添加噪音"},
+        {"mnuFilter(24)", "LabT1(14)", "Soft Colors", "软型染色"},
+        {"mnuFilter(26)", nullptr, "Hard Colors", "硬型染色"},
+        {"mnuSoft(0)", "Leffect(3)", "Soft red", "红色"},
+        {"mnuSoft(1)", "Leffect(4)", "Soft green", "绿色"},
+        {"mnuSoft(2)", "Leffect(5)", "Soft orange", "橙色"},
+        {"mnuSoft(3)", "Leffect(6)", "Soft yellow", "黄色"},
+        {"mnuSoft(4)", "Leffect(7)", "Soft purple", "紫色"},
+        {"mnuHard(0)", nullptr, "Hard red", "红色"},
+        {"mnuHard(1)", nullptr, "Hard green", "绿色"},
+        {"mnuHard(2)", nullptr, "Hard blue", "蓝色"},
+        {"mnuHard(3)", nullptr, "Hard yellow", "黄色"},
+        {"mnuSpFil(0)", "LabT1(15)", "Brown", "灰色"},
+        {"mnuSpFil(1)", "LabT1(16)", "Dark Brown", "茶色"},
+        {"mnuSpFil(2)", "LabT1(17)", "Liquid", "水底"},
+        {"mnuSpFil(3)", "LabT1(18)", "Yellow", "黄色"},
+        {"mnuSpFil(4)", "LabT1(19)", "Charcoal", "木炭"},
+        {"mnuSpFil(5)", "LabT1(20)", "Dark moon", "夜色"},
+        {"mnuSpFil(12)", "LabT1(27)", "Spotted", "斑点化"},
+        {"mnuSpFil(13)", "LabT1(28)", "Retro", "暴光过度"},
+        {"mnuSpFil(14)", "LabT1(29)", "Wet paper", "纸质杂色"},
+        {"mnuEff(0)", "LabT1(30)", "Horizontal blinds...", "侧光水平百叶窗..."},
+        {"mnuEff(1)", "LabT1(31)", "Vertical blinds...", "侧光垂直百叶窗..."},
+        {"mnuEff(2)", "LabT1(32)", "Bumped hor. blinds", "平光水平百叶窗..."},
+        {"mnuEff(3)", "LabT1(33)", "Bumped vert. blinds", "平光垂直百叶窗..."},
+        {"mnuEff(5)", "LabT1(34)", "Horizontal lines", "水平线"},
+        {"mnuEff(6)", "LabT1(35)", "Vertical lines", "垂直线"},
+        {"mnuEff(7)", "LabT1(36)", "Squares", "正方形网状线"},
+        {"mnuEff(8)", "LabT1(37)", "Boxes", "方形层层深入线"},
+        {"mnuEff(9)", "LabT1(38)", "Circles", "圆形层层深入线"},
+        {"mnuEff(10)", "LabT1(39)", "Diagonal right lines", "右斜线"},
+        {"mnuEff(11)", "LabT1(40)", "Diagonal left lines", "左斜线"},
+        {"mnuEff(12)", "LabT1(41)", "Crossed lines", "交叉斜线"},
+        {"mnuEff(13)", "LabT1(42)", "Horizontal wave lines", "水平波浪线"},
+        {"mnuEff(14)", "LabT1(43)", "Vertical wave lines", "垂直波浪线"},
+        {"mnuEff(15)", "LabT1(44)", "Horiz. abs. wave lines", "向上水平波浪折线"},
+        {"mnuEff(16)", "LabT1(45)", "Vertic. abs. wave lines", "向左垂直波浪折线"},
+        {"mnuEff(17)", "LabT1(46)", "Hor. abs. wave lines rev.", "向下水平波浪折线"},
+        {"mnuEff(18)", "LabT1(47)", "Vert. abs. wave lines rev.", "向右垂直波浪折线"},
+        {"mnuBorder(0)", nullptr, "Solid border", "单色边框"},
+        {"mnuBorder(1)", nullptr, "Solid border reduced", "扩边单色边框"},
+        {"mnuBorder(2)", nullptr, "Gradient border 1", "渐变边框 1"},
+        {"mnuBorder(3)", nullptr, "Grad. border 1 reduced", "扩边渐变边框 1"},
+        {"mnuBorder(4)", nullptr, "Gradient border 2", "渐变边框 2"},
+        {"mnuBorder(5)", nullptr, "Grad. border 2 reduced", "扩边渐变边框 2"},
+        {"mnuBorder(7)", nullptr, "Solid circular border", "圆形单色边框"},
+        {"mnuBorder(8)", nullptr, "Gradient circ. border 1", "圆形渐变边框 1"},
+        {"mnuBorder(9)", nullptr, "Gradient circ. border 2", "圆形渐变边框 2"},
+        {"mnuMix(0)", "LabT1(63)", "Mix with solid color", "单色填充"},
+        {"mnuMix(1)", "LabT1(64)", "Mix with gradient 1", "渐变填充 1"},
+        {"mnuMix(2)", "LabT1(65)", "Mix with gradient 2", "渐变填充 2"},
+        {"mnuMix(3)", "LabT1(66)", "Mix with box gradient 1", "方形填充 1"},
+        {"mnuMix(4)", "LabT1(67)", "Mix with box gradient 2", "方形填充 2"},
+        {"mnuMix(5)", "LabT1(68)", "Mix with circular gradient 1", "圆形填充 1"},
+        {"mnuMix(6)", "LabT1(69)", "Mix with circular gradient 2", "圆形填充 2"},
+        {"mnuMix(9)", "LabT1(71)", "Mix with pattern", "平铺填充图片"},
+        {"mnuDef(2)", "LabT1(56)", "Mozaic", "马赛克"},
+        {"mnuDef(3)", "LabT1(57)", "Blurred mozaic", "圆形马赛克"},
+        {"mnuDef(5)", "LabT1(58)", "Wave X", "水平波浪"},
+        {"mnuDef(6)", "LabT1(59)", "Abs. Wave X", "完全水平波浪"},
+        {"mnuDef(7)", "LabT1(60)", "Wave Y", "垂直波浪"},
+        {"mnuDef(8)", "LabT1(61)", "Abs. Wave Y", "完全垂直波浪"},
+        {"mnuDef(10)", "LabT1(62)", "Tile picture", "分割图片"},
+        {"munWeb1", nullptr, "Quellmoor &Website", "官方网站"},
+        {"mnuPlugins", nullptr, "&Plugin", "插件(&P)"},
+        {"mnuUpdate", nullptr, "Check Updates", "检查更新"},
+        {"mnuSup1", nullptr, "Support", "服务信息"},
+        {"mnuHistory1", nullptr, "History", "历史操作"},
+        {"mnuSelection1", nullptr, "Selection", "选择区域"},
+        {"mnuMagnifier", nullptr, "Magnifier", "放大辅助"},
+        {"mnuCloseMe", nullptr, "Close me", "关闭本栏"},
+    };
+    for (const char* language : {"EN", "SC"}) {
+        const RunningEditor editor(language);
+        const auto captionOf = [&](const char* name) {
+            if (const auto* item = editor.window->findChild<QAction*>(name))
+                return item->text();
+            return find<QMenu>(*editor.window, name).title();
+        };
+        for (const auto& row : wordings) {
+            const QString wording = QString(language) == "EN" ? row.english : row.chinese;
+            EXPECT_EQ(captionOf(row.item), wording) << row.item << ' ' << language;
+            if (row.tile) {
+                EXPECT_EQ(editor.text(row.tile), wording) << row.tile << ' ' << language;
+            }
+        }
+    }
+}
+
 TEST(HelpMenus, LeadToThePageTheSiteTheToolAndTheShellsBoxes)
 {
     RunningEditor editor;
