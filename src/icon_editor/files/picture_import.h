@@ -21,17 +21,24 @@ class PictureImport : public QObject {
 
 public:
     using Receiver = std::function<void(const QImage&)>;
+    using Abandoned = std::function<void()>;
 
     PictureImport(shell::Suite& suite, shell::ChildWindow& editor);
 
     /// Opens the two windows on a flattened picture, in place of any import that is still open. The receiver
-    /// is called after Import has closed them, and never when they close in any other way.
-    void start(const QImage& picture, ImportSource source, Receiver receiver);
+    /// is called after Import has closed them. When the user closes either window instead, `abandoned` is
+    /// called; when cancel() closes them, neither is.
+    void start(const QImage& picture, ImportSource source, Receiver receiver, Abandoned abandoned = {});
 
     void cancel();
 
+    /// Closes the windows as the user would, so that `abandoned` runs.
+    void abandon();
+
 private:
     void returnToEditor();
+
+    Abandoned abandoned_;
 
     shell::Suite& suite_;
     shell::ChildWindow& editor_;
