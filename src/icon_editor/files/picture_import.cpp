@@ -37,12 +37,14 @@ void PictureImport::start(const QImage& picture, ImportSource source, Receiver r
             editor_.bringToFront();
         });
         suite_.shellWindow().addChild(window);
-        window->bringToFront();
     }
 
+    // In place before they show, so that what they cover under the mouse knows it has lost the mouse.
     const QSize frame = previewWindow->size() - previewWindow->widget()->size();
     pictureWindow->setGeometry({QPoint(0, 0), platform::twips(6795, 4665) + frame});
     previewWindow->move(0, pictureWindow->height());
+    for (shell::ChildWindow* window : std::as_const(windows_))
+        window->bringToFront();
 }
 
 void PictureImport::cancel()
