@@ -39,7 +39,7 @@ void PictureImport::start(const QImage& picture, ImportSource source, Receiver r
         suite_.shellWindow().addChild(window);
     }
 
-    // In place before they show, so that what they cover under the mouse knows it has lost the mouse.
+    // In place before they show, so that a control that they cover under the mouse loses its hover.
     const QSize frame = previewWindow->size() - previewWindow->widget()->size();
     pictureWindow->setGeometry({QPoint(0, 0), platform::twips(6795, 4665) + frame});
     previewWindow->move(0, pictureWindow->height());

@@ -38,11 +38,10 @@ public:
 private:
     void returnToEditor();
 
-    Abandoned abandoned_;
-
     shell::Suite& suite_;
     shell::ChildWindow& editor_;
     QList<QPointer<shell::ChildWindow>> windows_;
+    Abandoned abandoned_;
 };
 
 } // namespace icon_editor
