@@ -6,6 +6,12 @@
 namespace controls {
 
 FixedDialog::FixedDialog(const QString& name, const QString& caption, QSize size, QWidget* parent)
+    : FixedDialog(name, caption, size, parent, platform::BesideOwner::asOffered)
+{
+}
+
+FixedDialog::FixedDialog(const QString& name, const QString& caption, QSize size, QWidget* parent,
+                         platform::BesideOwner besideOwner)
     : QDialog(platform::ownerWindow(parent),
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -13,7 +19,7 @@ FixedDialog::FixedDialog(const QString& name, const QString& caption, QSize size
     setWindowTitle(caption);
     setFixedSize(size);
     platform::centreOnScreen(*this);
-    platform::offerNeitherMinimiseNorMaximise(*this);
+    platform::offerNeitherMinimiseNorMaximise(*this, besideOwner);
 }
 
 void FixedDialog::removeCloseCommand()

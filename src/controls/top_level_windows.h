@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/fades.h"
+#include "platform/window_manager.h"
 
 #include <QDialog>
 
@@ -19,8 +20,24 @@ public:
 
     void reject() override;
 
+protected:
+    FixedDialog(const QString& name, const QString& caption, QSize size, QWidget* parent,
+                platform::BesideOwner besideOwner);
+
 private:
     bool closable_ = true;
+};
+
+/// A fixed dialog that blocks nothing and yet, beside its owner, is offered neither minimise nor maximise,
+/// and takes the focus when it appears.
+class ModelessFixedDialog : public FixedDialog {
+    Q_OBJECT
+
+public:
+    ModelessFixedDialog(const QString& name, const QString& caption, QSize size, QWidget* parent)
+        : FixedDialog(name, caption, size, parent, platform::BesideOwner::fixedAndFocused)
+    {
+    }
 };
 
 /// A dialog without a close command that fades in when it is run and ends by fading out.

@@ -61,17 +61,21 @@ void setKinds(xcb_connection_t* server, WId window, const std::vector<xcb_atom_t
 /// is mapped.
 class WithoutMinimise : public QObject {
 public:
-    explicit WithoutMinimise(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    WithoutMinimise(QWidget& window, BesideOwner besideOwner) : QObject(&window), besideOwner_(besideOwner)
+    {
+        window.installEventFilter(this);
+    }
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         xcb_connection_t* server = x11Server();
         auto* shown = static_cast<QWidget*>(watched);
-        // A tool bar that blocks nothing may not be given the focus when it appears beside its owner. One
-        // that has no owner, such as the first start's language choice, is given it.
+        // A tool bar that blocks nothing is not given the focus when it appears beside its owner, so it asks
+        // for it. One that has no owner, such as the first start's language choice, is given it.
         const bool besideItsOwner = shown->windowModality() == Qt::NonModal && shown->parentWidget();
-        if (event->type() != QEvent::Show || !server || besideItsOwner)
+        if (event->type() != QEvent::Show || !server ||
+            (besideItsOwner && besideOwner_ == BesideOwner::asOffered))
             return false;
         const WId window = shown->winId();
         const xcb_atom_t toolBar = atom(server, "_NET_WM_WINDOW_TYPE_TOOLBAR");
@@ -79,8 +83,13 @@ private:
         std::erase(kinds, toolBar);
         kinds.insert(kinds.begin(), toolBar);
         setKinds(server, window, kinds);
+        // Qt asks once the window is on the screen.
+        if (besideItsOwner)
+            shown->activateWindow();
         return false;
     }
+
+    BesideOwner besideOwner_;
 };
 
 /// A window manager minimises a dialog together with the window that it belongs to, and may refuse to
@@ -185,9 +194,9 @@ private:
 
 } // namespace
 
-void offerNeitherMinimiseNorMaximise(QWidget& window)
+void offerNeitherMinimiseNorMaximise(QWidget& window, BesideOwner besideOwner)
 {
-    new WithoutMinimise(window);
+    new WithoutMinimise(window, besideOwner);
 }
 
 void minimiseAlone(QWidget& dialog)

@@ -83,6 +83,50 @@ TEST_P(IconEditor, DrawsCutsPastesMovesAndUndoes)
     expectShown("KR. ..Y");
 }
 
+TEST_P(IconEditor, TheOpenButtonLosesItsHoverOnceTheImportOverItIsClosed)
+{
+    constexpr QRgb plum = qRgb(171, 19, 133);
+    QImage large(60, 50, QImage::Format_RGB32);
+    large.fill(plum);
+    const QString path = homePath("large.bmp");
+    large.save(path);
+    ASSERT_TRUE(eventually([&] { return findView(); }));
+
+    const QPoint keyOpen = corner + QPoint(-5, -91) * scale;
+    const QRect button(keyOpen - QPoint(20, 15) * scale, QSize(40, 30) * scale);
+    desktop.moveMouse(middleOf(16, 16));
+    const QImage resting = desktop.screenshot().copy(button);
+
+    // The dialog ends with the mouse still over the button, and the import covers it.
+    desktop.click(keyOpen);
+    desktop.awaitActive("Open");
+    desktop.type(path);
+    desktop.press("Return");
+    QRect picture;
+    ASSERT_TRUE(eventually([&] {
+        const QImage screen = desktop.screenshot();
+        picture = {};
+        for (int y = 0; y < screen.height(); y += 2)
+            for (int x = 0; x < screen.width(); x += 2)
+                if (screen.pixel(x, y) == plum)
+                    picture |= QRect(x, y, 1, 1);
+        return !picture.isEmpty();
+    }));
+
+    // The close box lies above the grey round the picture, at its right.
+    const QImage screen = desktop.screenshot();
+    constexpr QRgb grey = qRgb(128, 128, 128);
+    QPoint edge = picture.center();
+    while (screen.pixel(edge.x() + 1, edge.y()) == grey || screen.pixel(edge.x() + 1, edge.y()) == plum)
+        edge.rx()++;
+    while (screen.pixel(edge.x(), edge.y() - 1) == grey)
+        edge.ry()--;
+    desktop.moveMouse(picture.center());
+    desktop.click(edge + QPoint(-10, -13) * scale);
+    ASSERT_TRUE(eventually([&] { return desktop.screenshot().pixel(picture.center()) != plum; }));
+    EXPECT_TRUE(eventually([&] { return desktop.screenshot().copy(button) == resting; }));
+}
+
 INSTANTIATE_TEST_SUITE_P(AtScale, IconEditor, testing::Values(1.0, 1.5, 2.0));
 
 } // namespace

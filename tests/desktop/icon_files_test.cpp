@@ -84,10 +84,17 @@ TEST(IconFiles, AnAnimatedCursorMadeInTheEditorPlaysInTheViewerUntilTheClick)
     QProcess& program = desktop.launch("Kelvatro", {"3.cur"});
     awaitEditorOn(desktop, plum);
 
-    // The pointer is held, and so keeps its picture, far outside the window too.
+    // The pointer is held, and so keeps its picture, far outside the window too. The window cannot be
+    // minimised meanwhile, which would leave the pointer held with nothing on the screen to click.
     const auto expectPlayingUntilTheClick = [&](const QString& title) {
         constexpr QPoint mouse(80, 700);
         constexpr QRect around(mouse - QPoint(40, 40), QSize(80, 80));
+        desktop.awaitActive(title);
+        const QString window = desktop.windows(title).value(0);
+        const QString actions = runTool("xprop", {"-id", window, "_NET_WM_ALLOWED_ACTIONS"});
+        EXPECT_TRUE(actions.contains("_NET_WM_ACTION_CLOSE")) << qPrintable(actions);
+        EXPECT_FALSE(actions.contains("MINIMIZE") || actions.contains("MAXIMIZE")) << qPrintable(actions);
+        runTool("xdotool", {"windowminimize", window});
         desktop.awaitActive(title);
         desktop.moveMouse(mouse);
         for (const int index : {0, 1, 0}) {

@@ -165,6 +165,61 @@ TEST_F(IconWindow, ALargePasteBecomesAPieceThroughAnImportThatEndsWithTheWindow)
     EXPECT_FALSE(shownWindow("frmScroll") || shownWindow("frmSelect"));
 }
 
+TEST_F(IconWindow, ALargePasteWhoseImportIsClosedLeavesTheRegionToolAsItWas)
+{
+    openOn("K");
+    QApplication::clipboard()->setImage(drawn("KKK KRY KYR").copy(0, 0, 50, 40));
+    click(*form, "keyPaste");
+    awaitWindow("frmScroll").close();
+    EXPECT_FALSE(shownWindow("frmScroll") || shownWindow("frmSelect"));
+
+    drag({5, 5}, {15, 5});
+    EXPECT_TRUE(enabled("keyCut")) << "the first drag selects";
+    EXPECT_FALSE(enabled("keyUndo")) << "and pushes nothing";
+    EXPECT_EQ(shown(), "K");
+}
+
+TEST_F(IconWindow, OpeningALargePictureEmptiesTheIconAndPutsUndoAwayUntilItsImportIsClosed)
+{
+    openOn("K");
+    clickAt("picContainer", {15, 5});
+    ASSERT_TRUE(enabled("keyUndo"));
+    const QString path = homePath("large.bmp");
+    drawn("YYY YYY").scaled(40, 40).save(path);
+    user.answers(QMessageBox::No).choosesFile(path);
+    choose(*form, "mnuOpen");
+    awaitWindow("frmScroll");
+    EXPECT_EQ(shown(), "");
+    EXPECT_FALSE(enabled("keyUndo"));
+    EXPECT_TRUE(form->findChild<QAction*>("MnuEditOpts(0)")->isEnabled()) << "the entries stay for the menu";
+
+    awaitWindow("frmSelect").close();
+    EXPECT_EQ(shown(), "KR");
+    EXPECT_FALSE(enabled("keyUndo"));
+    EXPECT_EQ(icon().path(), "");
+}
+
+TEST_F(IconWindow, TheReadoutsStayUntilTheMouseMovesOverTheBareWindow)
+{
+    open();
+    const QPoint bare(30, 400);
+    ASSERT_EQ(find(*form, "backdrop").childAt(bare), nullptr);
+    const auto readouts = [this] {
+        return find<QLabel>(*form, "lblMsePos").text() + "|" + find<QLabel>(*form, "lblRGB").text();
+    };
+    for (const char* box : {"picContainer", "pic16Color"}) {
+        moveMouse(box, {15, 25});
+        const QString reading = readouts();
+        EXPECT_NE(reading, "|") << box;
+        for (const char* other : {"Label3", "Label2", "readouts"}) {
+            moveMouse(other, {3, 3});
+            EXPECT_EQ(readouts(), reading) << box << " then " << other;
+        }
+        moveMouse("backdrop", bare);
+        EXPECT_EQ(readouts(), "|") << box;
+    }
+}
+
 TEST_F(IconWindow, ColoursComeFromThePalettesAndTheDialog)
 {
     openOn("KKK");

@@ -78,10 +78,13 @@ void frmAni::addBrowser()
     fleFile->setPattern("*.cur");
     fleFile->setPath(drDir->path());
 
-    connect(drvDrive, &QComboBox::currentTextChanged, this, [=](const QString& drive) {
+    // The drive box names the drive of the open folder. A drive that cannot be opened gives way to home.
+    const auto openDrive = [=](const QString& drive) {
         if (!drDir->setPath(drive))
-            drvDrive->setDrive(QDir::homePath());
-    });
+            drDir->setPath(QDir::homePath());
+    };
+    connect(drvDrive, &QComboBox::textActivated, this, openDrive);
+    connect(drDir, &controls::FolderList::pathChanged, drvDrive, &controls::DriveList::showDriveOf);
     connect(drDir, &controls::FolderList::pathChanged, fleFile, &controls::FileList::setPath);
     connect(drDir, &controls::FolderList::mouseReleased, this, [=] {
         ComDiaSettings().save(folderKey, drDir->path());
@@ -96,7 +99,8 @@ void frmAni::addBrowser()
     });
     connect(fleFile, &QListWidget::doubleClicked, this, &frmAni::addFrame);
 
-    drvDrive->setDrive(ComDiaSettings().value(driveKey));
+    if (const QString drive = ComDiaSettings().value(driveKey); drvDrive->findText(drive) >= 0)
+        openDrive(drive);
     drDir->setPath(ComDiaSettings().value(folderKey));
 }
 

@@ -12,7 +12,7 @@ bool CursorWindow::event(QEvent* event)
     // them.
     if (event->type() == QEvent::WindowUnblocked)
         QTimer::singleShot(0, this, &QWidget::activateWindow);
-    return FixedDialog::event(event);
+    return ModelessFixedDialog::event(event);
 }
 
 } // namespace icon_editor

@@ -7,9 +7,9 @@
 namespace icon_editor {
 
 /// A window that is not modal, and in which an ANI file can be tried out as the mouse pointer.
-class CursorWindow : public controls::FixedDialog {
+class CursorWindow : public controls::ModelessFixedDialog {
 public:
-    using FixedDialog::FixedDialog;
+    using ModelessFixedDialog::ModelessFixedDialog;
 
 protected:
     void startTest(const QString& path) { pointer_.play(path); }

@@ -71,18 +71,33 @@ void FileCommands::newIcon()
 
 void FileCommands::open()
 {
-    const auto choice = SaveChangesPrompt() ? chooseFile(&editor_, FileDialog::open) : std::nullopt;
+    if (!SaveChangesPrompt())
+        return;
+    // Undo is put away before the dialog, and stays away when it is cancelled. The entries stay for the
+    // Edit menu.
+    icon_.withholdUndo();
+    const auto choice = chooseFile(&editor_, FileDialog::open);
     if (!choice)
         return;
+
+    // The canvas is empty while the file is read and while its area is chosen. It comes back when the file
+    // cannot be read or its import is closed.
+    const QImage givenUp = icon_.canvas();
+    icon_.showInstead(emptyCanvas());
     const QPointer<FileCommands> alive(this);
     const formats::LoadResult loaded = readPicture(choice->path);
     if (!alive)
         return;
-    if (loaded)
-        takePicture(loaded.picture, choice->path);
-    else
+    if (!loaded) {
+        icon_.showInstead(givenUp);
         platform::messageBox(&editor_, readingError(suite_.session(), loaded.error).message(),
                              QMessageBox::Information, "Error");
+        return;
+    }
+    takePicture(loaded.picture, choice->path, [this, givenUp] {
+        if (icon_.canvas() == emptyCanvas())
+            icon_.showInstead(givenUp);
+    });
 }
 
 void FileCommands::extractIcon()
@@ -111,12 +126,13 @@ void FileCommands::viewAnimatedCursor()
     showInPlaceOfEditor(new ViewAni(suite_.session(), &editor_));
 }
 
-void FileCommands::fitPasted(const QImage& picture, PictureImport::Receiver receiver)
+void FileCommands::fitPasted(const QImage& picture, PictureImport::Receiver receiver,
+                             PictureImport::Abandoned abandoned)
 {
     if (fitsCanvas(picture))
         receiver(picture);
     else
-        import_.start(flattened(picture), ImportSource::clipboard, std::move(receiver));
+        import_.start(flattened(picture), ImportSource::clipboard, std::move(receiver), std::move(abandoned));
 }
 
 bool FileCommands::mayClose()
@@ -142,6 +158,8 @@ bool FileCommands::offerToSave(const QString& question, const QString& title,
 
 void FileCommands::openCommandLineFile(const QString& path)
 {
+    // The starting icon goes, and the path shows, before the file is read.
+    icon_.awaitPicture(path);
     const QPointer<FileCommands> alive(this);
     if (!opensAsPicture(path)) {
         const QImage picture = shellIcon(path);
@@ -156,22 +174,25 @@ void FileCommands::openCommandLineFile(const QString& path)
     const QImage picture = readPicture(path).picture;
     if (!alive)
         return;
+    // While its area is chosen, the empty canvas is the whole history, as it stays if the import is closed.
     if (!fitsCanvas(picture))
-        icon_.awaitPicture(path);
+        icon_.replace(emptyCanvas(), path);
     takePicture(picture, path);
 }
 
-void FileCommands::takePicture(const QImage& picture, const QString& path)
+void FileCommands::takePicture(const QImage& picture, const QString& path, PictureImport::Abandoned abandoned)
 {
     if (fitsCanvas(picture))
         return icon_.replace(picture, path);
 
     // The user may draw on while the import is open, and has not been asked about that work.
-    import_.start(picture, ImportSource::file,
-                  [this, path, givenUp = icon_.canvas()](const QImage& imported) {
-                      if (icon_.canvas() == givenUp || SaveChangesPrompt())
-                          icon_.replace(imported, path);
-                  });
+    import_.start(
+        picture, ImportSource::file,
+        [this, path, givenUp = icon_.canvas()](const QImage& imported) {
+            if (icon_.canvas() == givenUp || SaveChangesPrompt())
+                icon_.replace(imported, path);
+        },
+        std::move(abandoned));
 }
 
 void FileCommands::showInPlaceOfEditor(QDialog* window)
@@ -186,7 +207,7 @@ void FileCommands::showInPlaceOfEditor(QDialog* window)
 
 void FileCommands::cleanUp()
 {
-    import_.cancel();
+    import_.abandon();
     delete cursorWindow_;
     IconSaver::removeTempIcon();
 }

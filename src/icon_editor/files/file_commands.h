@@ -32,8 +32,9 @@ public:
     void viewAnimatedCursor();
 
     /// Hands the receiver a piece that fits the canvas: the pasted picture itself, or the area of it that
-    /// the user goes on to import.
-    void fitPasted(const QImage& picture, PictureImport::Receiver receiver);
+    /// the user goes on to import. `abandoned` runs if the user closes the import instead.
+    void fitPasted(const QImage& picture, PictureImport::Receiver receiver,
+                   PictureImport::Abandoned abandoned = {});
 
     /// The closing question. False after Cancel, and after Yes unless the icon was then saved.
     bool mayClose();
@@ -44,7 +45,7 @@ private:
     bool offerToSave(const QString& question, const QString& title, QMessageBox::StandardButtons buttons);
 
     void openCommandLineFile(const QString& path);
-    void takePicture(const QImage& picture, const QString& path);
+    void takePicture(const QImage& picture, const QString& path, PictureImport::Abandoned abandoned = {});
     void showInPlaceOfEditor(QDialog* window);
     void cleanUp();
 

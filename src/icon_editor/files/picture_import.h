@@ -21,14 +21,19 @@ class PictureImport : public QObject {
 
 public:
     using Receiver = std::function<void(const QImage&)>;
+    using Abandoned = std::function<void()>;
 
     PictureImport(shell::Suite& suite, shell::ChildWindow& editor);
 
     /// Opens the two windows on a flattened picture, in place of any import that is still open. The receiver
-    /// is called after Import has closed them, and never when they close in any other way.
-    void start(const QImage& picture, ImportSource source, Receiver receiver);
+    /// is called after Import has closed them. When the user closes either window instead, `abandoned` is
+    /// called; when cancel() closes them, neither is.
+    void start(const QImage& picture, ImportSource source, Receiver receiver, Abandoned abandoned = {});
 
     void cancel();
+
+    /// Closes the windows as the user would, so that `abandoned` runs.
+    void abandon();
 
 private:
     void returnToEditor();
@@ -36,6 +41,7 @@ private:
     shell::Suite& suite_;
     shell::ChildWindow& editor_;
     QList<QPointer<shell::ChildWindow>> windows_;
+    Abandoned abandoned_;
 };
 
 } // namespace icon_editor

@@ -35,6 +35,12 @@ void IconDocument::markSaved(const QImage& picture, const QString& path)
     Q_EMIT changed();
 }
 
+void IconDocument::showInstead(const QImage& picture)
+{
+    canvas_ = canvasOf(picture);
+    Q_EMIT changed();
+}
+
 void IconDocument::draw(const QImage& canvas)
 {
     canvas_ = canvas;

@@ -35,6 +35,9 @@ public:
     /// stays as it is.
     void awaitPicture(const QString& path) { markSaved(emptyCanvas(), path); }
 
+    /// Shows another picture on the canvas for a while, as no edit: the path, the mark and the history stay.
+    void showInstead(const QImage& picture);
+
     /// The icon has been saved, and its file holds this picture. The history stays as it is.
     void markSaved(const QImage& picture, const QString& path);
 

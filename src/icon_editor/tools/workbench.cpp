@@ -80,6 +80,7 @@ void Workbench::takeUp(ToolKind kind, std::unique_ptr<Tool> tool)
     kind_ = kind;
     tool_ = std::move(tool);
     pressed_ = false;
+    awaitsPiece_ = false;
     if (kind == ToolKind::region)
         PickerOn = false;
     Q_EMIT toolsReset();
@@ -165,6 +166,13 @@ void Workbench::paste(const QImage& picture)
 {
     icon_.markModified();
     takeUp(ToolKind::region, std::make_unique<PieceTool>(flattened(picture)));
+    awaitsPiece_ = picture.isNull();
+}
+
+void Workbench::giveUpPiece()
+{
+    if (awaitsPiece_)
+        choose(ToolKind::region);
 }
 
 } // namespace icon_editor

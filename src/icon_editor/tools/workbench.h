@@ -65,6 +65,10 @@ public:
     /// the selection and the tool for one that is still being imported.
     void paste(const QImage& picture);
 
+    /// The import of the piece has been closed: the selection starts afresh, unless another tool or another
+    /// piece has been taken up meanwhile.
+    void giveUpPiece();
+
 Q_SIGNALS:
     /// The tool, its overlay or a paint colour is different.
     void changed();
@@ -80,6 +84,7 @@ private:
     ToolKind kind_ = ToolKind::none;
     std::unique_ptr<Tool> tool_;
     bool pressed_ = false;
+    bool awaitsPiece_ = false;
     bool PickerOn = false;
     bool ChgPixWaiting = false;
     QRgb leftColour_ = qRgb(255, 0, 0);

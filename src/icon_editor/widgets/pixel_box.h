@@ -21,13 +21,11 @@ Q_SIGNALS:
     void pressed(QPoint pixel, Qt::MouseButton button);
     void moved(QPoint pixel, Qt::MouseButtons buttons);
     void released(QPoint pixel, Qt::MouseButton button);
-    void left();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void leaveEvent(QEvent*) override { Q_EMIT left(); }
     void paintEvent(QPaintEvent* event) override;
 
 private:

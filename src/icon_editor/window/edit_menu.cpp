@@ -97,7 +97,8 @@ void EditMenu::PasteFromClipboard()
         return;
     // The selection gives way at once, before any import.
     bench_.paste({});
-    files_.fitPasted(picture, [this](const QImage& piece) { bench_.paste(piece); });
+    files_.fitPasted(
+        picture, [this](const QImage& piece) { bench_.paste(piece); }, [this] { bench_.giveUpPiece(); });
 }
 
 } // namespace icon_editor

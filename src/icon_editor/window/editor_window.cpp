@@ -23,6 +23,7 @@
 #include "shell/shell_window.h"
 #include "shell/suite.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -72,11 +73,13 @@ private:
     {
         if (isAncestorOf(window()->focusWidget()))
             FCS->setFocus();
-        // Moves over the labels come here too, but a skin button stays lit over them.
+        // Moves over the labels come here too, but a skin button stays lit over them, and the readouts stay.
         if (childAt(event->position().toPoint()))
             return;
         for (const char* face : {"Bmove", "Bover", "Bmove2", "Bover2"})
             findChild<QWidget*>(face)->hide();
+        for (const char* readout : {"lblRGB", "lblMsePos"})
+            findChild<QLabel*>(readout)->clear();
     }
 
     QPixmap picture_;

@@ -55,7 +55,6 @@ Readouts::Readouts(const IconDocument& icon, QWidget* parent)
 
 void Readouts::showColoursOf(PixelBox& box)
 {
-    connect(&box, &PixelBox::left, lblRGB, &QLabel::clear);
     connect(&box, &PixelBox::moved, this, [this, &box](QPoint point) {
         const int packed = packedColourAt(box.picture(), point);
         const QString form = "R %1 G %2 B %3   -   %4";
@@ -65,7 +64,6 @@ void Readouts::showColoursOf(PixelBox& box)
 
 void Readouts::showCellsOf(PixelBox& view)
 {
-    connect(&view, &PixelBox::left, lblMsePos, &QLabel::clear);
     connect(&view, &PixelBox::moved, this, [this](QPoint point) {
         lblMsePos->setText(
             QString("Mouse (X,Y) is %1,%2").arg(cellNumber(point.x())).arg(cellNumber(point.y())));

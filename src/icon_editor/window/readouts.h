@@ -14,7 +14,8 @@ class Readouts : public QWidget {
 public:
     Readouts(const IconDocument& icon, QWidget* parent);
 
-    /// Each of these reports on the box for as long as the mouse is over it.
+    /// Each of these reports where the mouse moves over the box. The readings stay when it leaves, until it
+    /// moves over the window's bare background.
     void showColoursOf(PixelBox& box);
     void showCellsOf(PixelBox& view);
 

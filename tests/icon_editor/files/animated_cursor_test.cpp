@@ -5,6 +5,7 @@
 #include "icon_editor/files/dialog_memory.h"
 #include "icon_editor/files/file_bench.h"
 #include "icon_editor/widgets/pixel_box.h"
+#include "platform/folders.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -164,6 +165,34 @@ TEST_F(CursorMaker, StandsInForTheEditorAndReopensInItsFolderWithNoFrames)
     EXPECT_EQ(find<controls::FolderList>(window(), "drDir").path(), homePath("more"));
     EXPECT_EQ(find<QListWidget>(window(), "fleFile").count(), 1);
     EXPECT_EQ(find<QListWidget>(window(), "lstFiles").count(), 0);
+}
+
+TEST_F(CursorMaker, TheDriveBoxNamesTheDriveOfTheOpenFolderAndIsStoredSo)
+{
+    auto& folders = find<controls::FolderList>(window(), "drDir");
+    auto& drives = find<controls::DriveList>(window(), "drvDrive");
+    ASSERT_EQ(drives.drive(), QDir::homePath());
+    const QString above = QFileInfo(QDir::homePath()).path();
+    ASSERT_NE(platform::driveOf(above), QDir::homePath());
+
+    const QPoint up = folders.visualItemRect(folders.item(folders.currentRow() - 1)).center();
+    QTest::mouseClick(folders.viewport(), Qt::LeftButton, {}, up);
+    QTest::mouseDClick(folders.viewport(), Qt::LeftButton, {}, up);
+    QTest::mouseRelease(folders.viewport(), Qt::LeftButton, {}, up);
+    ASSERT_EQ(folders.path(), above);
+    EXPECT_EQ(drives.drive(), platform::driveOf(above));
+    EXPECT_EQ(ComDiaSettings().value("drvDriveSetting"), platform::driveOf(above));
+    EXPECT_EQ(ComDiaSettings().value("drDirSetting"), above);
+
+    // Choosing a drive opens it, and the folder list stays where it is put.
+    ASSERT_EQ(drives.findText(QDir::homePath()), drives.currentIndex() - 1);
+    QTest::keyClick(&drives, Qt::Key_Up);
+    EXPECT_EQ(folders.path(), QDir::homePath());
+    click(window(), "cmdCancel");
+
+    files.createAnimatedCursor();
+    EXPECT_EQ(find<controls::FolderList>(window(), "drDir").path(), above);
+    EXPECT_EQ(find<controls::DriveList>(window(), "drvDrive").drive(), platform::driveOf(above));
 }
 
 TEST(CursorViewer, GivesTheMouseBackHoweverTheTestEnds)

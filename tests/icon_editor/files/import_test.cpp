@@ -57,7 +57,8 @@ TEST(Import, AFilesAreaIsFittedIntoTheMiddleOrFillsTheIcon)
         FileBench bench;
         const QString path = writeBitmap("large.bmp", filled(plain(50, 110, blue), area, red));
         bench.open(path);
-        bench.expectUntouched();
+        EXPECT_EQ(bench.icon.canvas(), emptyCanvas());
+        EXPECT_EQ(bench.icon.path(), "Untitled");
         dragArea(area.bottomRight() + QPoint(1, 1), area.topLeft());
         pressImport(option);
         bench.expectFresh(filled(emptyCanvas(), onIcon, red), path);
@@ -69,16 +70,26 @@ TEST(Import, APictureOfTheCommandLineTakesTheIconsPlaceBeforeItsAreaIsChosen)
 {
     platform::savePreferenceFlag("IcoLink", true);
     const QString path = writeBitmap("large.bmp", plain(40, 40, red));
-    FileBench bench("EN", "/open " + path);
-    bench.files.start();
-    awaitWindow("frmScroll");
-    EXPECT_EQ(bench.icon.canvas(), emptyCanvas());
-    EXPECT_EQ(bench.icon.path(), path);
-    EXPECT_FALSE(bench.icon.isModified());
+    for (const bool imported : {true, false}) {
+        FileBench bench("EN", "/open " + path);
+        bench.files.start();
+        awaitWindow("frmScroll");
+        bench.expectFresh(emptyCanvas(), path);
 
-    dragArea({0, 0}, {40, 40});
-    pressImport("OptFill");
-    bench.expectFresh(plain(32, 32, red), path);
+        if (imported) {
+            dragArea({0, 0}, {40, 40});
+            pressImport("OptFill");
+            bench.expectFresh(plain(32, 32, red), path);
+            continue;
+        }
+        // Closed, the import leaves the empty canvas as the newest entry, and the icon before it is gone.
+        awaitWindow("frmSelect").close();
+        bench.expectFresh(emptyCanvas(), path);
+        bench.icon.commit(plain(32, 32, blue));
+        bench.icon.UndoEdit();
+        EXPECT_EQ(bench.icon.canvas(), emptyCanvas());
+        EXPECT_FALSE(bench.icon.canUndo());
+    }
 }
 
 TEST(Import, ShrinkingMixesColoursButNeverToOrWithTheTransparentOne)

@@ -37,6 +37,8 @@ TEST(SaveQuestion, NothingIsGivenUpUnlessTheUserSaysNoOrTheSaveSucceeds)
             bench.user.answers(QMessageBox::No).cancels();
             (bench.files.*command)();
             bench.expectUntouched();
+            EXPECT_EQ(bench.icon.offersUndo(), command != &FileCommands::open)
+                << "Open puts Undo away before its dialog";
         }
     }
 
@@ -87,26 +89,35 @@ TEST(Open, AnUnreadableFileIsReportedAndChangesNothing)
     bench.expectUntouched();
 }
 
-TEST(Open, TheWindowsGoOnWorkingWhileAFileIsRead)
+TEST(Open, TheWindowsGoOnWorkingWhileAFileIsReadAndShowWhatIsGivenUp)
 {
     platform::savePreferenceFlag("IcoLink", true);
     const QString path = writeBitmap("small.bmp", gradient(16, 16));
-    const std::pair<QString, std::function<void(FileBench&)>> cases[] = {
-        {"qm", [&](FileBench& bench) { bench.open(path); }},
+    const QString notes = writeFile(homePath("small.txt"), "notes");
+    const struct {
+        QString commandLine;
+        std::function<void(FileBench&)> command;
+        // What the window shows while the file is read.
+        QImage canvas;
+        QString path;
+    } cases[] = {
+        {"qm", [&](FileBench& bench) { bench.open(path); }, icon_editor::emptyCanvas(), "Untitled"},
         {"qm",
          [&](FileBench& bench) {
              bench.user.answers(QMessageBox::No).choosesFile(path);
              bench.files.extractIcon();
-         }},
-        {"/open " + path, [](FileBench& bench) { bench.files.start(); }},
-        {writeFile(homePath("small.txt"), "notes"), [](FileBench& bench) { bench.files.start(); }},
+         },
+         drawing(), "Untitled"},
+        {"/open " + path, [](FileBench& bench) { bench.files.start(); }, icon_editor::emptyCanvas(), path},
+        {notes, [](FileBench& bench) { bench.files.start(); }, icon_editor::emptyCanvas(), notes},
     };
-    for (const auto& [commandLine, command] : cases) {
-        FileBench bench("EN", commandLine);
-        const int whileReading =
-            momentsWhile([&] { return looksLike(bench.icon.canvas(), drawing()); }, [&] { command(bench); });
-        EXPECT_GT(whileReading, 0) << qPrintable(commandLine);
-        EXPECT_FALSE(looksLike(bench.icon.canvas(), drawing())) << qPrintable(commandLine);
+    for (const auto& test : cases) {
+        FileBench bench("EN", test.commandLine);
+        const auto reading = [&] {
+            return looksLike(bench.icon.canvas(), test.canvas) && bench.icon.path() == test.path;
+        };
+        EXPECT_GT(momentsWhile(reading, [&] { test.command(bench); }), 0) << qPrintable(test.commandLine);
+        EXPECT_FALSE(reading()) << qPrintable(test.commandLine);
     }
 }
 
