@@ -4,6 +4,8 @@
 #include "shell/running_suite.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -59,6 +61,37 @@ TEST_F(Shell, ShowsTheActiveEditorsMenusAndTheWelcomeScreenAfterTheLastOne)
     EXPECT_TRUE(find<QAction>(window, "mQV").isEnabled());
     EXPECT_THAT(menuBar(), ElementsAre("&Kelvatro", "&Function"));
     EXPECT_FALSE(trayIcon());
+}
+
+// The editor left in front takes the keyboard at once, as if the user had clicked into it.
+TEST_F(Shell, TheEditorLeftInFrontIsActiveWithItsMenusAndShortcuts)
+{
+    const auto leaves = [&](const char* name, const std::function<void(QWidget&)>& leave) {
+        SCOPED_TRACE(name);
+        choose(window, "mQV");
+        choose(window, "mQM");
+        int opened = 0;
+        QAction* open = find<QMenu>(editor("picture"), "menu").addAction("Open");
+        open->setShortcut(QKeySequence("Ctrl+O"));
+        QObject::connect(open, &QAction::triggered, [&opened] { ++opened; });
+
+        leave(editor("icon"));
+        auto* area = static_cast<QMdiArea*>(window.centralWidget());
+        EXPECT_EQ(area->activeSubWindow(), &editor("picture"));
+        EXPECT_THAT(menuBar(), ElementsAre("picture menu"));
+        QWidget* typedInto = QApplication::focusWidget();
+        ASSERT_TRUE(typedInto &&
+                    (typedInto == &editor("picture") || editor("picture").isAncestorOf(typedInto)));
+        QTest::keyClick(typedInto, Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(opened, 1);
+
+        if (shownWindow("icon"))
+            editor("icon").close();
+        editor("picture").close();
+    };
+    QApplication::setActiveWindow(&window);
+    leaves("closed", [](QWidget& icon) { icon.close(); });
+    leaves("hidden", [](QWidget& icon) { icon.hide(); });
 }
 
 TEST_F(Shell, OneEditorsRefusalKeepsEveryWindowOpen)
