@@ -225,6 +225,32 @@ TEST_F(Shell, TheWelcomeScreenPopsUpTheShellsMenusAndKnowsItsKeyword)
     QTest::keyClicks(screen.focusWidget(), "Pembypemby");
 }
 
+// A mode button that the keyboard reached loses its focus look as soon as the mouse moves over it or lets go.
+TEST_F(Shell, TheMouseOnAModeButtonParksTheFocus)
+{
+    QWidget& screen = welcome();
+    QApplication::setActiveWindow(&window);
+    QWidget& parking = find(screen, "FCS");
+    for (const char* name : {"Command2(0)", "Command2(1)", "Command2(3)", "Command2(4)"}) {
+        for (const bool release : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (release ? " release" : " move"));
+            QWidget& button = find(screen, name);
+            button.setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(button.hasFocus());
+            const QPoint middle = button.rect().center();
+            if (release) {
+                // Let go beside it, so that nothing starts.
+                QTest::mousePress(&button, Qt::LeftButton, {}, middle);
+                button.setFocus(Qt::TabFocusReason);
+                QTest::mouseRelease(&button, Qt::LeftButton, {}, {-4, -4});
+            } else {
+                QTest::mouseMove(&button, middle);
+            }
+            EXPECT_TRUE(parking.hasFocus());
+        }
+    }
+}
+
 TEST(ShellCaptions, FitInBothLanguages)
 {
     for (const char* language : {"EN", "SC"}) {
