@@ -1,5 +1,7 @@
 #include "platform/windows.h"
 
+#include "platform/window_manager.h"
+
 #include <QApplication>
 #include <QBitmap>
 #include <QMouseEvent>
@@ -8,6 +10,7 @@
 #include <QWindow>
 
 #include <optional>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -121,6 +124,10 @@ void centreOnScreen(QWidget& window)
         window.move(centredFrame(window, known));
         return;
     }
+    // Once in a run, before any window has been framed, the window manager is asked.
+    static bool asked = false;
+    if (!lastFrame && !std::exchange(asked, true))
+        lastFrame = frameToCome(window);
     const QMargins frame = lastFrame.value_or(QMargins());
     window.move(centredFrame(window, frame));
     if (auto* placing =
