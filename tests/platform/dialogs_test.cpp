@@ -44,7 +44,7 @@ TEST(FileDialog, ListsFilesInTheSuitesLanguageWithRoomForEachColumn)
 {
     QDir(homePath()).mkpath("listed/holiday");
     writeFile(homePath("listed/sea.bmp"), "BM");
-    for (const bool chinese : {false, true}) {
+    for (const bool chinese : {true, false}) {
         SCOPED_TRACE(chinese ? "Chinese" : "English");
         useChineseStandardTexts(chinese);
         const QLocale language = chinese ? QLocale(QLocale::Chinese, QLocale::China) : QLocale::system();
