@@ -215,7 +215,7 @@ std::optional<QMargins> frameExtents(xcb_connection_t* server, xcb_window_t wind
 
 } // namespace
 
-std::optional<QMargins> frameToCome(QWidget& window)
+std::optional<QMargins> frameToCome()
 {
     if (!x11Server())
         return std::nullopt;
@@ -224,17 +224,18 @@ std::optional<QMargins> frameToCome(QWidget& window)
                                                                               xcb_disconnect);
     if (xcb_connection_has_error(server.get()))
         return std::nullopt;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(server.get())).data->root;
+    const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(server.get())).data;
+    const xcb_window_t root = screen.root;
     const xcb_atom_t request = atom(server.get(), "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = atom(server.get(), "_NET_FRAME_EXTENTS");
     if (!isSupported(server.get(), root, request))
         return std::nullopt;
 
-    const auto shown = xcb_window_t(window.winId());
+    // The question is asked about a window that is never shown, and that goes with the connection.
+    const xcb_window_t shown = xcb_generate_id(server.get());
     const std::uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(server.get(), shown, XCB_CW_EVENT_MASK, &propertyChanges);
-    if (const auto known = frameExtents(server.get(), shown, extents))
-        return known;
+    xcb_create_window(server.get(), XCB_COPY_FROM_PARENT, shown, root, 0, 0, 100, 100, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen.root_visual, XCB_CW_EVENT_MASK, &propertyChanges);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;

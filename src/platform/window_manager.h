@@ -18,8 +18,8 @@ void offerNeitherMinimiseNorMaximise(QWidget& window);
 /// when the user clicks or types in that window, or restores the dialog from the desktop.
 void minimiseAlone(QWidget& dialog);
 
-/// The frame that the window manager is going to put round the window, asked of it before the window is
-/// shown. Nothing when the desktop cannot tell.
-std::optional<QMargins> frameToCome(QWidget& window);
+/// The frame that the window manager puts round a window with a title bar, asked of it before any such window
+/// is shown. Nothing when the desktop cannot tell.
+std::optional<QMargins> frameToCome();
 
 } // namespace platform

@@ -127,7 +127,7 @@ void centreOnScreen(QWidget& window)
     // Once in a run, before any window has been framed, the window manager is asked.
     static bool asked = false;
     if (!lastFrame && !std::exchange(asked, true))
-        lastFrame = frameToCome(window);
+        lastFrame = frameToCome();
     const QMargins frame = lastFrame.value_or(QMargins());
     window.move(centredFrame(window, frame));
     if (auto* placing =

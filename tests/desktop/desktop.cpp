@@ -175,6 +175,13 @@ QRect Desktop::frameOf(const QString& title) const
     return areaOf(window).marginsAdded({side(1), side(3), side(2), side(4)});
 }
 
+QPoint Desktop::centredFrame(const QString& title) const
+{
+    const QSize screen = screenshot().size();
+    const QSize frame = frameOf(title).size();
+    return {(screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2};
+}
+
 std::optional<QPoint> Desktop::trayIcon() const
 {
     static const QRegularExpression icon(R"re((0x[0-9a-f]+) "[^"]*": \("Kelvatro")re");
