@@ -9,6 +9,7 @@
 #include "platform/registry.h"
 #include "platform/settings.h"
 #include "platform/twips.h"
+#include "platform/window_manager.h"
 #include "platform/windows.h"
 
 #include <QHostAddress>
@@ -53,6 +54,7 @@ Form1::Form1(const QString& program, const Timing& timing)
     setPalette(QPalette(Qt::white));
     setFixedSize(twips(5205, 1065));
     platform::centreOnScreen(*this);
+    platform::offerNeitherMinimiseNorMaximise(*this);
 
     animation_->setPixmap(platform::artwork("address_tool/start"));
     QLabel* notice = addLabel(this, "Label1", twips(1125, 420, 4005, 255));

@@ -74,6 +74,8 @@ void useChineseStandardTexts(bool chinese)
 {
     // A translator uninstalls itself when it is deleted.
     delete qApp->findChild<QTranslator*>();
+    // Dates, sizes and the names of file types follow.
+    QLocale::setDefault(chinese ? QLocale(QLocale::Chinese, QLocale::China) : QLocale::system());
     if (!chinese)
         return;
     auto* translator = new QTranslator(qApp);

@@ -6,8 +6,18 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLayout>
+#include <QMimeDatabase>
+#include <QScreen>
+#include <QStyle>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -24,6 +34,97 @@ QStringList nameFilters(const QString& filter)
     return filters;
 }
 
+/// The file list in the language of the suite. Qt's own model gives dates and sizes in the desktop's
+/// language, and its word for a folder comes under a name that its Chinese catalogue does not know.
+class FileListInOurLanguage : public QIdentityProxyModel {
+public:
+    enum Column { name, size, type, date };
+
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    /// A date and time that is as wide as any.
+    static QString widestDate()
+    {
+        return QLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58, 58)), QLocale::ShortFormat);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        switch (index.column()) {
+        case size:
+            return files->isDir(file) ? QString() : QLocale().formattedDataSize(files->size(file));
+        case type:
+            return files->isDir(file) ? QCoreApplication::translate("QFileDialog", "Folder")
+                                      : QIdentityProxyModel::data(index, role);
+        case date:
+            return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        default:
+            return QIdentityProxyModel::data(index, role);
+        }
+    }
+};
+
+class WidenedWhenShown : public QObject {
+public:
+    WidenedWhenShown(QFileDialog& dialog, const QTreeView& list) : QObject(&dialog), list_(list)
+    {
+        dialog.installEventFilter(this);
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto& dialog = static_cast<QWidget&>(*watched);
+        const int scrollBar = list_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list_);
+        const int missing = list_.header()->length() + scrollBar - list_.viewport()->width();
+        const int room = dialog.screen()->availableGeometry().width() - dialog.frameGeometry().width();
+        const int added = std::min(missing, room);
+        // Before the dialog places itself over its owner.
+        if (added > 0)
+            dialog.resize(dialog.width() + added, dialog.height());
+        return false;
+    }
+
+    const QTreeView& list_;
+};
+
+/// Gives the columns of the detailed list room for what they show, and the dialog room for the columns.
+void widenColumns(QFileDialog& dialog)
+{
+    auto* list = dialog.findChild<QTreeView*>("treeView");
+    if (!list)
+        return;
+    QHeaderView* header = list->header();
+    const QFontMetrics metrics(list->font());
+    constexpr int padding = 24;
+    int widestType = 0;
+    for (const char* picture :
+         {"image/bmp", "image/gif", "image/jpeg", "image/png", "image/vnd.microsoft.icon"})
+        widestType = std::max(widestType,
+                              metrics.horizontalAdvance(QMimeDatabase().mimeTypeForName(picture).comment()));
+    const std::pair<int, int> widest[] = {
+        {FileListInOurLanguage::size,
+         metrics.horizontalAdvance(QLocale().formattedDataSize(1023 * 1024 * 1024))},
+        {FileListInOurLanguage::type, widestType},
+        {FileListInOurLanguage::date, metrics.horizontalAdvance(FileListInOurLanguage::widestDate())},
+    };
+    for (const auto& [column, width] : widest)
+        header->resizeSection(column, std::max(header->sectionSize(column), width + padding));
+    const int nameRoom = metrics.horizontalAdvance(QString(32, 'n'));
+    header->resizeSection(FileListInOurLanguage::name,
+                          std::max(header->sectionSize(FileListInOurLanguage::name), nameRoom));
+
+    // Whatever widths it remembered from earlier, the whole list fits without scrolling sideways. How wide
+    // the list is in the dialog is known once that is laid out, just before it is shown.
+    new WidenedWhenShown(dialog, *list);
+}
+
 std::optional<FileChoice> chooseFile(QWidget* parent, const FileRequest& request,
                                      QFileDialog::AcceptMode mode)
 {
@@ -36,6 +137,8 @@ std::optional<FileChoice> chooseFile(QWidget* parent, const FileRequest& request
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.value(request.filterIndex));
     dialog.selectFile(request.proposedName);
+    dialog.setProxyModel(new FileListInOurLanguage(&dialog));
+    widenColumns(dialog);
     offerNeitherMinimiseNorMaximise(dialog);
 
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

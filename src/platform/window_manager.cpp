@@ -7,8 +7,11 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <poll.h>
 #include <string_view>
 #include <vector>
 #include <xcb/xcb.h>
@@ -192,7 +195,83 @@ private:
     bool minimised_ = false;
 };
 
+bool isSupported(xcb_connection_t* server, xcb_window_t root, xcb_atom_t feature)
+{
+    const Reply<xcb_get_property_reply_t> supported(
+        xcb_get_property_reply(
+            server,
+            xcb_get_property(server, false, root, atom(server, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 1024),
+            nullptr),
+        std::free);
+    if (!supported || supported->format != 32)
+        return false;
+    const auto* features = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
+    return std::ranges::count(features, features + xcb_get_property_value_length(supported.get()) / 4,
+                              feature) > 0;
+}
+
+std::optional<QMargins> frameExtents(xcb_connection_t* server, xcb_window_t window, xcb_atom_t extents)
+{
+    const Reply<xcb_get_property_reply_t> frame(
+        xcb_get_property_reply(
+            server, xcb_get_property(server, false, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr),
+        std::free);
+    if (!frame || frame->format != 32 || xcb_get_property_value_length(frame.get()) != 16)
+        return std::nullopt;
+    const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(frame.get()));
+    return QMargins(int(sides[0]), int(sides[2]), int(sides[1]), int(sides[3]));
+}
+
 } // namespace
+
+std::optional<QMargins> frameToCome()
+{
+    if (!x11Server())
+        return std::nullopt;
+    // Qt reads the events of its own connection, so the answer is awaited on one of our own.
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> server(xcb_connect(nullptr, nullptr),
+                                                                              xcb_disconnect);
+    if (xcb_connection_has_error(server.get()))
+        return std::nullopt;
+    const xcb_screen_t& screen = *xcb_setup_roots_iterator(xcb_get_setup(server.get())).data;
+    const xcb_window_t root = screen.root;
+    const xcb_atom_t request = atom(server.get(), "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = atom(server.get(), "_NET_FRAME_EXTENTS");
+    if (!isSupported(server.get(), root, request))
+        return std::nullopt;
+
+    // The question is asked about a window that is never shown, and that goes with the connection.
+    const xcb_window_t shown = xcb_generate_id(server.get());
+    const std::uint32_t propertyChanges = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(server.get(), XCB_COPY_FROM_PARENT, shown, root, 0, 0, 100, 100, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen.root_visual, XCB_CW_EVENT_MASK, &propertyChanges);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = shown;
+    message.type = request;
+    xcb_send_event(server.get(), false, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(server.get());
+
+    // A window manager that offers to tell answers at once; one that hangs does not hold the window long.
+    constexpr auto patience = std::chrono::milliseconds(250);
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    pollfd answer{xcb_get_file_descriptor(server.get()), POLLIN, 0};
+    while (true) {
+        while (const Reply<xcb_generic_event_t> event{xcb_poll_for_event(server.get()), std::free}) {
+            const auto& changed = reinterpret_cast<const xcb_property_notify_event_t&>(*event);
+            if ((event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY && changed.window == shown &&
+                changed.atom == extents)
+                return frameExtents(server.get(), shown, extents);
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || poll(&answer, 1, int(left.count())) <= 0)
+            return std::nullopt;
+    }
+}
 
 void offerNeitherMinimiseNorMaximise(QWidget& window, BesideOwner besideOwner)
 {

@@ -1,6 +1,10 @@
 // What the window manager offers to do with the suite's dialogs.
 #pragma once
 
+#include <QMargins>
+
+#include <optional>
+
 class QWidget;
 
 namespace platform {
@@ -21,5 +25,9 @@ void offerNeitherMinimiseNorMaximise(QWidget& window, BesideOwner besideOwner = 
 /// Minimises the modal dialog on its own, leaving in sight the window that it blocks. The dialog comes back
 /// when the user clicks or types in that window, or restores the dialog from the desktop.
 void minimiseAlone(QWidget& dialog);
+
+/// The frame that the window manager puts round a window with a title bar, asked of it before any such window
+/// is shown. Nothing when the desktop cannot tell.
+std::optional<QMargins> frameToCome();
 
 } // namespace platform

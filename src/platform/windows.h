@@ -16,7 +16,7 @@ inline constexpr QRgb keyColour = qRgb(255, 0, 255);
 /// outermost one around the widget, which outlives the dialog even if the widget does not.
 QWidget* ownerWindow(QWidget* widget);
 
-/// Centres the window on the screen of its owner.
+/// Centres the window, with the frame that the desktop puts round it, on the screen of its owner.
 void centreOnScreen(QWidget& window);
 
 /// Lets the window follow the mouse from this press until the button is released.

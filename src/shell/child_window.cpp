@@ -65,15 +65,19 @@ void ChildWindow::centre()
 {
     if (!raisedBy_ || !parentWidget() || isMinimized())
         return;
-    const QSize spare = window()->size() - size();
+    // By the outer size of the shell, title bar and all, though the window goes into the area inside it.
+    const QSize spare = window()->frameGeometry().size() - size();
     move(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2 - *raisedBy_));
 }
 
 bool ChildWindow::event(QEvent* event)
 {
     const bool handled = QMdiSubWindow::event(event);
-    if (event->type() == QEvent::ParentChange && parentWidget())
+    if (event->type() == QEvent::ParentChange && parentWidget()) {
         parentWidget()->installEventFilter(this);
+        // The shell's frame is known only once the desktop has put it round it, which moves the shell.
+        window()->installEventFilter(this);
+    }
     if (event->type() == QEvent::Show || event->type() == QEvent::Resize)
         centre();
     if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
@@ -83,7 +87,8 @@ bool ChildWindow::event(QEvent* event)
 
 bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parent() && event->type() == QEvent::Resize)
+    if ((watched == parent() && event->type() == QEvent::Resize) ||
+        (watched == window() && event->type() == QEvent::Move))
         centre();
     return QMdiSubWindow::eventFilter(watched, event);
 }

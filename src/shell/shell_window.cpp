@@ -101,8 +101,8 @@ void FWhole::addChild(ChildWindow* child)
 {
     area_->addSubWindow(child, child->windowFlags());
     child->setAttribute(Qt::WA_DeleteOnClose, false);
-    connect(child, &ChildWindow::unloaded, this, &FWhole::showMenusOfActiveChild);
-    connect(child, &ChildWindow::shownOrHidden, this, &FWhole::showMenusOfActiveChild);
+    connect(child, &ChildWindow::unloaded, this, &FWhole::childCameOrWent);
+    connect(child, &ChildWindow::shownOrHidden, this, &FWhole::childCameOrWent);
 }
 
 bool FWhole::event(QEvent* event)
@@ -138,6 +138,21 @@ void FWhole::closeEvent(QCloseEvent* event)
     while (!area_->subWindowList().isEmpty())
         static_cast<ChildWindow*>(area_->subWindowList().back())->unload();
     Q_EMIT closed();
+}
+
+void FWhole::childCameOrWent()
+{
+    // The window left in front takes over the keyboard and the menu bar, as if the user had clicked into it.
+    const QMdiSubWindow* current = area_->currentSubWindow();
+    if (!current || current->isHidden()) {
+        const QList<QMdiSubWindow*> stack = area_->subWindowList(QMdiArea::StackingOrder);
+        const auto front = std::find_if(stack.rbegin(), stack.rend(), [](const QMdiSubWindow* child) {
+            return !child->isHidden() && !child->isMinimized();
+        });
+        if (front != stack.rend())
+            area_->setActiveSubWindow(*front);
+    }
+    showMenusOfActiveChild();
 }
 
 void FWhole::showMenusOfActiveChild()

@@ -35,6 +35,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void childCameOrWent();
     void showMenusOfActiveChild();
 
     QMdiArea* area_;

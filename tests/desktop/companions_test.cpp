@@ -22,6 +22,13 @@ TEST(AddressTool, StoresTheAddressThatTheNextStartConnectsTo)
     Desktop desktop({.tray = false});
     QProcess& tool = desktop.launch("fix");
     desktop.awaitActive("Successful");
+    // A fixed window in the middle of the screen, that keeps only its close box.
+    const QString window = ".* - Fix";
+    EXPECT_EQ(desktop.frameOf(window).topLeft(), desktop.centredFrame(window));
+    const QString actions = QString::fromUtf8(
+        runTool("xprop", {"-id", desktop.windows(window).value(0), "_NET_WM_ALLOWED_ACTIONS"}));
+    EXPECT_TRUE(actions.contains("_NET_WM_ACTION_CLOSE")) << qPrintable(actions);
+    EXPECT_FALSE(actions.contains("MINIMIZE") || actions.contains("MAXIMIZE")) << qPrintable(actions);
     desktop.press("Return");
     Desktop::expectCleanExit(tool);
 

@@ -163,6 +163,25 @@ void Desktop::awaitGone(const QString& title) const
     require([&] { return windows(title).isEmpty(); }, "the end of the window " + title);
 }
 
+QRect Desktop::frameOf(const QString& title) const
+{
+    const QString window = windows(title).value(0);
+    static const QRegularExpression extents(R"(= (\d+), (\d+), (\d+), (\d+))");
+    const QRegularExpressionMatch found =
+        extents.match(window.isEmpty() ? QString() : ask("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}));
+    if (!found.hasMatch())
+        return {};
+    const auto side = [&found](int field) { return found.captured(field).toInt(); };
+    return areaOf(window).marginsAdded({side(1), side(3), side(2), side(4)});
+}
+
+QPoint Desktop::centredFrame(const QString& title) const
+{
+    const QSize screen = screenshot().size();
+    const QSize frame = frameOf(title).size();
+    return {(screen.width() - frame.width()) / 2, (screen.height() - frame.height()) / 2};
+}
+
 std::optional<QPoint> Desktop::trayIcon() const
 {
     static const QRegularExpression icon(R"re((0x[0-9a-f]+) "[^"]*": \("Kelvatro")re");

@@ -48,6 +48,12 @@ public:
 
     void awaitGone(const QString& title) const;
 
+    /// The area of such a window with the frame that the window manager put round it.
+    QRect frameOf(const QString& title) const;
+
+    /// Where that frame would be if it were centred on the screen.
+    QPoint centredFrame(const QString& title) const;
+
     /// The middle of the first icon in the tray, when there is one.
     std::optional<QPoint> trayIcon() const;
 

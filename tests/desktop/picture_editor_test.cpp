@@ -1,6 +1,7 @@
 // The picture editor in the real program, from the start guide to a saved file.
 
 #include "desktop/desktop.h"
+#include "icon_editor/model/expanded_view.h"
 #include "platform/settings.h"
 
 #include <QFile>
@@ -131,6 +132,43 @@ TEST(PictureEditor, DialogsCanBeNeitherMinimisedNorMaximisedAndTheGuideMinimises
     desktop.press("alt+F4");
     desktop.awaitActive("Exit");
     desktop.press("alt+n");
+    Desktop::expectCleanExit(program);
+}
+
+/// Whether the screen shows the icon editor's drawing grid anywhere.
+bool showsIconEditor(const Desktop& desktop)
+{
+    const QImage screen = desktop.screenshot();
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (screen.pixel(x, y) == icon_editor::gridColour)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST(PictureEditor, TakesTheKeysAgainAsSoonAsTheIconEditorInFrontOfItCloses)
+{
+    platform::savePreference("Lang", "EN");
+    platform::savePreference("Way", "1");
+    platform::savePreferenceFlag("IcoLink", true);
+    Desktop desktop({.screen = {1024, 768}, .tray = false});
+    QProcess& program = desktop.launch("Kelvatro", {"qv"});
+
+    // The button at the start of the menu bar's second row offers the other editors.
+    const QRect editor = desktop.awaitActive(emptyEditor);
+    desktop.click(editor.topLeft() + QPoint(57, 31));
+    desktop.press("Down Down Return");
+    ASSERT_TRUE(eventually([&] { return showsIconEditor(desktop); }));
+    desktop.press("alt+f e");
+    ASSERT_TRUE(eventually([&] { return !showsIconEditor(desktop); }));
+
+    desktop.press("ctrl+o");
+    desktop.awaitActive("Open");
+    desktop.press("Escape");
+    desktop.awaitActive(emptyEditor);
+    desktop.press("alt+F4");
     Desktop::expectCleanExit(program);
 }
 

@@ -37,6 +37,9 @@ const QPoint painterButton = twips(3000, 4510, 3375, 435).center();
 const QPoint themeList = twips(120 + 1680, 480 + 1680, 1215, 300).center();
 const QString splash = "Quellmoor LQS";
 
+/// A fading dialog rises to rest below the middle of the screen.
+const QPoint risenDialog(0, twips(1000) - 12 * twips(60));
+
 TEST(StartUp, WalksFromTheFirstStartThroughPreferencesAndTrayToTheEnd)
 {
     Desktop desktop;
@@ -50,6 +53,7 @@ TEST(StartUp, WalksFromTheFirstStartThroughPreferencesAndTrayToTheEnd)
         runTool("xprop", {"-id", desktop.windows("Select Language").value(0), "_NET_WM_ALLOWED_ACTIONS"}));
     EXPECT_TRUE(actions.contains("_NET_WM_ACTION_CLOSE")) << qPrintable(actions);
     EXPECT_FALSE(actions.contains("MINIMIZE") || actions.contains("MAXIMIZE")) << qPrintable(actions);
+    EXPECT_EQ(desktop.frameOf("Select Language").topLeft(), desktop.centredFrame("Select Language"));
     desktop.press("Escape alt+F4");
     desktop.click(choice.topLeft() + twips(360, 960, 1695, 375).center());
     desktop.awaitWindow(splash);
@@ -60,11 +64,18 @@ TEST(StartUp, WalksFromTheFirstStartThroughPreferencesAndTrayToTheEnd)
 
     desktop.click(onWelcomeScreen(desktop, preferencesButton));
     const QRect preferences = desktop.awaitActive("Preferences");
+    EXPECT_EQ(desktop.frameOf("Preferences").topLeft(), desktop.centredFrame("Preferences") + risenDialog);
     constexpr int wheelDown = 5;
     desktop.click(preferences.topLeft() + themeList, wheelDown);
     desktop.press("alt+o");
     desktop.awaitGone("Preferences");
     EXPECT_EQ(platform::preference("Theme"), "Gold");
+
+    desktop.press("alt+f a");
+    desktop.awaitActive("About");
+    EXPECT_EQ(desktop.frameOf("About").topLeft(), desktop.centredFrame("About") + risenDialog);
+    desktop.press("Return");
+    desktop.awaitGone("About");
 
     EXPECT_FALSE(desktop.trayIcon());
     desktop.click(onWelcomeScreen(desktop, painterButton));

@@ -7,6 +7,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,43 @@ TEST(FileDialog, ShowsTheTypesAsGivenAndReportsTheChosenOne)
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->path, homePath("no extension"));
     EXPECT_EQ(choice->filterIndex, 1);
+}
+
+// Qt's own list shows dates in the desktop's language, calls a folder "Folder" in Chinese too, and cuts
+// dates.
+TEST(FileDialog, ListsFilesInTheSuitesLanguageWithRoomForEachColumn)
+{
+    QDir(homePath()).mkpath("listed/holiday");
+    writeFile(homePath("listed/sea.bmp"), "BM");
+    for (const bool chinese : {true, false}) {
+        SCOPED_TRACE(chinese ? "Chinese" : "English");
+        useChineseStandardTexts(chinese);
+        const QLocale language = chinese ? QLocale(QLocale::Chinese, QLocale::China) : QLocale::system();
+        User user;
+        user.works("QFileDialog", [&](QWidget& dialog) {
+            const auto& list = find<QTreeView>(dialog, "treeView");
+            const QAbstractItemModel& files = *list.model();
+            ASSERT_TRUE(eventually([&] { return files.rowCount(list.rootIndex()) == 2; }));
+            for (int row = 0; row < 2; ++row) {
+                const auto text = [&](int column) {
+                    return files.index(row, column, list.rootIndex()).data().toString();
+                };
+                const QFileInfo file(homePath("listed/" + text(0)));
+                if (file.isDir()) {
+                    EXPECT_EQ(text(2), chinese ? "文件夹" : "Folder");
+                }
+                EXPECT_EQ(text(3), language.toString(file.lastModified(), QLocale::ShortFormat));
+                for (int column = 1; column < 4; ++column)
+                    EXPECT_GE(list.header()->sectionSize(column),
+                              list.fontMetrics().horizontalAdvance(text(column)))
+                        << qPrintable(text(column));
+            }
+            EXPECT_LE(list.header()->length(), list.viewport()->width());
+            dialog.close();
+        });
+        EXPECT_FALSE(chooseFileToOpen(nullptr, {.filter = "All|*.*", .folder = homePath("listed")}));
+    }
+    useChineseStandardTexts(false);
 }
 
 TEST(FileDialog, AsksBeforeAFileIsReplaced)

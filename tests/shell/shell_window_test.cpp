@@ -4,6 +4,8 @@
 #include "shell/running_suite.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -59,6 +61,37 @@ TEST_F(Shell, ShowsTheActiveEditorsMenusAndTheWelcomeScreenAfterTheLastOne)
     EXPECT_TRUE(find<QAction>(window, "mQV").isEnabled());
     EXPECT_THAT(menuBar(), ElementsAre("&Kelvatro", "&Function"));
     EXPECT_FALSE(trayIcon());
+}
+
+// The editor left in front takes the keyboard at once, as if the user had clicked into it.
+TEST_F(Shell, TheEditorLeftInFrontIsActiveWithItsMenusAndShortcuts)
+{
+    const auto leaves = [&](const char* name, const std::function<void(QWidget&)>& leave) {
+        SCOPED_TRACE(name);
+        choose(window, "mQV");
+        choose(window, "mQM");
+        int opened = 0;
+        QAction* open = find<QMenu>(editor("picture"), "menu").addAction("Open");
+        open->setShortcut(QKeySequence("Ctrl+O"));
+        QObject::connect(open, &QAction::triggered, [&opened] { ++opened; });
+
+        leave(editor("icon"));
+        auto* area = static_cast<QMdiArea*>(window.centralWidget());
+        EXPECT_EQ(area->activeSubWindow(), &editor("picture"));
+        EXPECT_THAT(menuBar(), ElementsAre("picture menu"));
+        QWidget* typedInto = QApplication::focusWidget();
+        ASSERT_TRUE(typedInto &&
+                    (typedInto == &editor("picture") || editor("picture").isAncestorOf(typedInto)));
+        QTest::keyClick(typedInto, Qt::Key_O, Qt::ControlModifier);
+        EXPECT_EQ(opened, 1);
+
+        if (shownWindow("icon"))
+            editor("icon").close();
+        editor("picture").close();
+    };
+    QApplication::setActiveWindow(&window);
+    leaves("closed", [](QWidget& icon) { icon.close(); });
+    leaves("hidden", [](QWidget& icon) { icon.hide(); });
 }
 
 TEST_F(Shell, OneEditorsRefusalKeepsEveryWindowOpen)
@@ -190,6 +223,32 @@ TEST_F(Shell, TheWelcomeScreenPopsUpTheShellsMenusAndKnowsItsKeyword)
     });
     QTest::mouseDClick(&find(screen, "Image1"), Qt::LeftButton);
     QTest::keyClicks(screen.focusWidget(), "Pembypemby");
+}
+
+// A mode button that the keyboard reached loses its focus look as soon as the mouse moves over it or lets go.
+TEST_F(Shell, TheMouseOnAModeButtonParksTheFocus)
+{
+    QWidget& screen = welcome();
+    QApplication::setActiveWindow(&window);
+    QWidget& parking = find(screen, "FCS");
+    for (const char* name : {"Command2(0)", "Command2(1)", "Command2(3)", "Command2(4)"}) {
+        for (const bool release : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (release ? " release" : " move"));
+            QWidget& button = find(screen, name);
+            button.setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(button.hasFocus());
+            const QPoint middle = button.rect().center();
+            if (release) {
+                // Let go beside it, so that nothing starts.
+                QTest::mousePress(&button, Qt::LeftButton, {}, middle);
+                button.setFocus(Qt::TabFocusReason);
+                QTest::mouseRelease(&button, Qt::LeftButton, {}, {-4, -4});
+            } else {
+                QTest::mouseMove(&button, middle);
+            }
+            EXPECT_TRUE(parking.hasFocus());
+        }
+    }
 }
 
 TEST(ShellCaptions, FitInBothLanguages)

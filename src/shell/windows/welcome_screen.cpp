@@ -122,7 +122,11 @@ FWel::FWel(Suite& suite)
 // QMdiSubWindow already filters the events of its widget().
 bool FWel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == widget() && event->type() == QEvent::MouseMove)
+    // Over the background and the descriptions a move parks the focus; over a mode button a release does too.
+    const bool onButton = watched->objectName().startsWith("Command2");
+    if ((watched == widget() || onButton) && event->type() == QEvent::MouseMove)
+        parkFocus();
+    if (onButton && event->type() == QEvent::MouseButtonRelease)
         parkFocus();
     return ChildWindow::eventFilter(watched, event);
 }
@@ -196,6 +200,7 @@ void FWel::addModeButtons()
         button->setFont(verdana(14.25));
         button->setAccessibleDescription(description->text());
         button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
         buttons[entry.mode] = button;
     }
 
