@@ -69,6 +69,8 @@ void FPicture::run(effects::EditState& state, const effects::Effect& effect, QPo
         Dir1->setPath(platform::programFile("Patterns"));
     }
     listFolder();
+    // A close asked for while the first picture was read reaches its window before the dialog shuts it off.
+    QCoreApplication::processEvents();
 
     const Settings& settings = settings_.at(MixMode);
     settings.transparency->reset();

@@ -1,9 +1,12 @@
 // Opening, saving and closing, and above all what happens to the picture when one of them fails.
 
 #include "controls/file_lists.h"
+#include "effects/patterns/effect_catalogue.h"
 #include "picture_editor/running_editor.h"
+#include "platform/settings.h"
 #include "shell/shell_menus.h"
 #include "shell/shell_window.h"
+#include "support/held_input.h"
 
 #include <QAction>
 #include <QDir>
@@ -43,6 +46,18 @@ private:
 
     std::function<void()> steps_;
 };
+
+/// The picture that an open reads while the test plays the user, differing from the one open before.
+QImage nextPicture()
+{
+    return testPicture({120, 90}).mirrored(true, false);
+}
+
+QImage embossed(const QImage& picture)
+{
+    effects::RandomSequence untouched;
+    return effects::findEffect(u"mnuFilter(0)")->appliedTo(picture, {}, untouched);
+}
 
 /// Not even root can create a file there.
 const QString unwritable = "/proc/sea.bmp";
@@ -219,6 +234,69 @@ TEST(Save, WhenItFailsOrIsCancelledThePictureStaysOpen)
 
         ASSERT_TRUE(shownWindow("FMain"));
         EXPECT_EQ(editor.state().picture(), testPicture());
+    }
+}
+
+// What the user does while a picture is read acts once, on the picture read, and never opens one inside
+// another.
+TEST(Open, InputGivenWhileThePictureIsReadActsOnItAfterwards)
+{
+    const QString next = pictureFile("next.bmp", nextPicture());
+    const QString third = pictureFile("third.bmp", testPicture({50, 40}));
+    const struct {
+        const char* input;
+        std::function<void(RunningEditor&)> before;
+        std::function<void(RunningEditor&)> give;
+        std::function<void(User&)> answer;
+        std::function<void(RunningEditor&)> check;
+    } cases[] = {
+        {"Ctrl+S saves the picture read",
+         {},
+         [](RunningEditor& editor) {
+             pressKey(editor.suite.shellWindow().windowHandle(), Qt::Key_S, Qt::ControlModifier);
+         },
+         [](User& user) { user.choosesFile(homePath("saved.bmp")); },
+         [](RunningEditor&) { EXPECT_EQ(QImage(homePath("saved.bmp")), nextPicture()); }},
+        {"a second Ctrl+O opens once the first has ended",
+         {},
+         [](RunningEditor& editor) {
+             pressKey(editor.suite.shellWindow().windowHandle(), Qt::Key_O, Qt::ControlModifier);
+         },
+         [&](User& user) { user.answers(QMessageBox::No).choosesFile(third); },
+         [](RunningEditor& editor) {
+             EXPECT_EQ(editor.state().picture(), testPicture({50, 40}));
+             EXPECT_THAT(editor.user.messages(),
+                         ElementsAre(Field(&Message::title, "Save"), Field(&Message::title, "Save")));
+         }},
+        {"a tile applies its effect to the picture read",
+         [](RunningEditor& editor) {
+             click(*editor.window, "IBd1");
+             click(*editor.window, "Command2(0)");
+         },
+         [](RunningEditor& editor) { clickOn(editor.control("SelectTool(1)")); }, [](User&) {},
+         [](RunningEditor& editor) {
+             EXPECT_EQ(editor.state().picture(), embossed(nextPicture()));
+             EXPECT_EQ(editor.state().UndoDepth(), 1);
+         }},
+    };
+    for (const auto& [input, before, give, answer, check] : cases) {
+        SCOPED_TRACE(input);
+        RunningEditor editor;
+        editor.open();
+        if (before)
+            before(editor);
+        HeldDecodes held;
+        held.during([&] {
+            editor.suite.shellWindow().activateWindow();
+            give(editor);
+        });
+        editor.user.answers(QMessageBox::No).choosesFile(next);
+        answer(editor.user);
+        editor.choose("mnuFiles(0)");
+        ASSERT_TRUE(eventually([&] { return editor.user.isDone() && held.isDone(); }));
+        // Nothing that is still held back would act later.
+        QCoreApplication::processEvents();
+        check(editor);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "shell/child_window.h"
 #include "shell/suite.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <utility>
@@ -23,8 +24,15 @@
 namespace icon_editor {
 namespace {
 
-// A file may take long to decode, and the windows go on painting meanwhile. The user's input waits, but
-// the editor may be closed in other ways before the decoding ends.
+// A file may take long to decode, and the windows go on painting meanwhile. The editor counts as busy
+// until the picture is in and the user's input held back meanwhile has run on it, so that a close asked for
+// then waits for the end of the read.
+
+/// Lets the input held back during a read run, before a message box could shut the windows off.
+void letHeldInputIn()
+{
+    QCoreApplication::processEvents();
+}
 
 formats::LoadResult readPicture(const QString& path)
 {
@@ -74,15 +82,15 @@ void FileCommands::open()
     const auto choice = SaveChangesPrompt() ? chooseFile(&editor_, FileDialog::open) : std::nullopt;
     if (!choice)
         return;
-    const QPointer<FileCommands> alive(this);
-    const formats::LoadResult loaded = readPicture(choice->path);
-    if (!alive)
-        return;
-    if (loaded)
-        takePicture(loaded.picture, choice->path);
-    else
-        platform::messageBox(&editor_, readingError(suite_.session(), loaded.error).message(),
-                             QMessageBox::Information, "Error");
+    editor_.whileBusy([&] {
+        const formats::LoadResult loaded = readPicture(choice->path);
+        if (loaded)
+            takePicture(loaded.picture, choice->path);
+        letHeldInputIn();
+        if (!loaded)
+            platform::messageBox(&editor_, readingError(suite_.session(), loaded.error).message(),
+                                 QMessageBox::Information, "Error");
+    });
 }
 
 void FileCommands::extractIcon()
@@ -90,10 +98,10 @@ void FileCommands::extractIcon()
     const auto choice = SaveChangesPrompt() ? chooseFile(&editor_, FileDialog::extract) : std::nullopt;
     if (!choice)
         return;
-    const QPointer<FileCommands> alive(this);
-    const QImage picture = shellIcon(choice->path);
-    if (alive)
-        icon_.replace(picture, choice->path);
+    editor_.whileBusy([&] {
+        icon_.replace(shellIcon(choice->path), choice->path);
+        letHeldInputIn();
+    });
 }
 
 void FileCommands::associate()
@@ -142,23 +150,20 @@ bool FileCommands::offerToSave(const QString& question, const QString& title,
 
 void FileCommands::openCommandLineFile(const QString& path)
 {
-    const QPointer<FileCommands> alive(this);
-    if (!opensAsPicture(path)) {
-        const QImage picture = shellIcon(path);
-        if (!alive)
-            return;
-        icon_.begin(picture, path);
-        icon_.withholdUndo();
-        return;
-    }
+    editor_.whileBusy([&] {
+        if (!opensAsPicture(path)) {
+            icon_.begin(shellIcon(path), path);
+            icon_.withholdUndo();
+            return letHeldInputIn();
+        }
 
-    // A picture that cannot be read is null, and leaves an empty canvas under its name.
-    const QImage picture = readPicture(path).picture;
-    if (!alive)
-        return;
-    if (!fitsCanvas(picture))
-        icon_.awaitPicture(path);
-    takePicture(picture, path);
+        // A picture that cannot be read is null, and leaves an empty canvas under its name.
+        const QImage picture = readPicture(path).picture;
+        if (!fitsCanvas(picture))
+            icon_.awaitPicture(path);
+        takePicture(picture, path);
+        letHeldInputIn();
+    });
 }
 
 void FileCommands::takePicture(const QImage& picture, const QString& path)
@@ -187,7 +192,11 @@ void FileCommands::showInPlaceOfEditor(QDialog* window)
 void FileCommands::cleanUp()
 {
     import_.cancel();
-    delete cursorWindow_;
+    // A preview may be being read for it: the deletion waits for that.
+    if (cursorWindow_) {
+        cursorWindow_->hide();
+        cursorWindow_->deleteLater();
+    }
     IconSaver::removeTempIcon();
 }
 
