@@ -334,7 +334,7 @@ TEST_F(IconWindow, ASkinButtonStaysLitUntilTheMouseMovesOverTheBareWindow)
     }
 }
 
-TEST_F(IconWindow, ClosingWhileAFileIsReadEndsTheOpeningQuietly)
+TEST_F(IconWindow, ClosingWhileAFileIsReadClosesOnceThePictureIsIn)
 {
     open();
     const QString path = homePath("a.bmp");
@@ -348,8 +348,9 @@ TEST_F(IconWindow, ClosingWhileAFileIsReadEndsTheOpeningQuietly)
     });
     closing.start(0);
     choose(*form, "mnuOpen");
+    EXPECT_TRUE(window);
+    EXPECT_EQ(written(icon().canvas()), "R");
     EXPECT_TRUE(eventually([&] { return !window; }));
-    EXPECT_NE(written(icon().canvas()), "R");
 }
 
 struct IconWindowOnAText : IconWindow {

@@ -390,6 +390,69 @@ TEST(Close, AskedForWhileTheMixingDialogReadsItsFirstPictureIsCarriedOutOnceTheE
     EXPECT_THAT(editor.user.messages(), ElementsAre(Field(&Message::title, "Exit")));
 }
 
+TEST(Close, AskedForThroughTheDesktopDuringAReadIsCarriedOutOnceAfterIt)
+{
+    const QString next = pictureFile("next.bmp", nextPicture());
+    const struct {
+        const char* read;
+        std::function<void(RunningEditor&)> before;
+        std::function<void(RunningEditor&)> run;
+        QStringList questions;
+    } reads[] = {
+        {"an open",
+         [](RunningEditor& editor) { editor.open(); },
+         [&](RunningEditor& editor) {
+             editor.user.answers(QMessageBox::No).choosesFile(next).answers(QMessageBox::No);
+             editor.choose("mnuFiles(0)");
+         },
+         {"Save", "Exit"}},
+        {"the mixing dialog's first picture",
+         [](RunningEditor& editor) {
+             editor.open();
+             editor.user.works("FPicture", [](QWidget& dialog) {
+                 find<controls::FolderList>(dialog, "Dir1").setPath(homePath());
+                 click(dialog, "Command2");
+             });
+             editor.choose("mnuMix(8)");
+         },
+         [](RunningEditor& editor) {
+             editor.user.works("FPicture", [](QWidget& dialog) { click(dialog, "Command2"); })
+                 .answers(QMessageBox::No);
+             editor.choose("mnuMix(8)");
+         },
+         {"Exit"}},
+    };
+    for (const auto& [read, before, run, questions] : reads) {
+        SCOPED_TRACE(read);
+        RunningEditor editor;
+        before(editor);
+        HeldDecodes held;
+        held.during([&] { askToClose(editor.suite.shellWindow().windowHandle()); });
+        run(editor);
+        EXPECT_EQ(held.started(), 1);
+        EXPECT_TRUE(eventually([&] { return editor.user.isDone() && !editor.window; }));
+        QStringList asked;
+        for (const Message& message : editor.user.messages())
+            asked << message.title;
+        EXPECT_EQ(asked, questions);
+    }
+}
+
+// The start guide opens the picture it was given through the editor, which therefore stays while it runs.
+TEST(Close, OfTheEditorWhileItsStartGuideIsUpWaitsForTheGuide)
+{
+    RunningEditor editor;
+    editor.user.works("SProject", [&](QWidget& guide) {
+        editor.window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(editor.window);
+        click(guide, "Command3");
+    });
+    editor.window->finishLoading();
+    EXPECT_TRUE(editor.user.isDone());
+    EXPECT_TRUE(eventually([&] { return !editor.window && shownWindow("FWel"); }));
+}
+
 TEST(Close, IsRefusedWhileAPictureIsBeingRead)
 {
     const std::function<bool(RunningEditor&)> closes[] = {
