@@ -268,6 +268,25 @@ TEST(Open, InputGivenWhileThePictureIsReadActsOnItAfterwards)
              EXPECT_THAT(editor.user.messages(),
                          ElementsAre(Field(&Message::title, "Save"), Field(&Message::title, "Save")));
          }},
+        {"the start guide, chosen from the File menu, runs once the open has ended",
+         {},
+         [](RunningEditor& editor) {
+             QWindow* shell = editor.suite.shellWindow().windowHandle();
+             pressKey(shell, Qt::Key_F, Qt::AltModifier);
+             for (int item = 0; item < 4; ++item)
+                 pressKey(shell, Qt::Key_Down);
+             pressKey(shell, Qt::Key_Return);
+         },
+         [](User& user) {
+             user.answers(QMessageBox::No).works("SProject", [](QWidget& guide) {
+                 click(guide, "Command3");
+             });
+         },
+         [](RunningEditor& editor) {
+             EXPECT_TRUE(editor.state().picture().isNull());
+             EXPECT_THAT(editor.user.messages(),
+                         ElementsAre(Field(&Message::title, "Save"), Field(&Message::title, "Save")));
+         }},
         {"a tile applies its effect to the picture read",
          [](RunningEditor& editor) {
              click(*editor.window, "IBd1");
