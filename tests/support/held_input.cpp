@@ -70,7 +70,9 @@ bool HeldDecodes::isDone() const
 
 void pressKey(QWindow* window, int key, Qt::KeyboardModifiers modifiers)
 {
-    const QString text = modifiers & ~Qt::ShiftModifier ? QString() : QString(QChar(key).toLower());
+    // Only a key of a character types one, and none does with Ctrl or Alt.
+    const bool types = key <= 0xffff && !(modifiers & ~Qt::ShiftModifier);
+    const QString text = types ? QString(QChar(char16_t(key))).toLower() : QString();
     QWindowSystemInterface::handleKeyEvent<Delivery>(window, QEvent::KeyPress, key, modifiers, text);
     QWindowSystemInterface::handleKeyEvent<Delivery>(window, QEvent::KeyRelease, key, modifiers, text);
 }
