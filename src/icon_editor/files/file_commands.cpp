@@ -24,15 +24,9 @@
 namespace icon_editor {
 namespace {
 
-// A file may take long to decode, and the windows go on painting meanwhile. The editor counts as busy
-// until the picture is in and the user's input held back meanwhile has run on it, so that a close asked for
-// then waits for the end of the read.
-
-/// Lets the input held back during a read run, before a message box could shut the windows off.
-void letHeldInputIn()
-{
-    QCoreApplication::processEvents();
-}
+// A file may take long to decode, and the windows go on painting meanwhile. The user's input waits until
+// the picture is in, and the editor counts as busy until then, so that a close asked for meanwhile in
+// another way waits for the end of the read.
 
 formats::LoadResult readPicture(const QString& path)
 {
@@ -85,11 +79,12 @@ void FileCommands::open()
     editor_.whileBusy([&] {
         const formats::LoadResult loaded = readPicture(choice->path);
         if (loaded)
-            takePicture(loaded.picture, choice->path);
-        letHeldInputIn();
-        if (!loaded)
-            platform::messageBox(&editor_, readingError(suite_.session(), loaded.error).message(),
-                                 QMessageBox::Information, "Error");
+            return takePicture(loaded.picture, choice->path);
+        // The input held back meanwhile, a close among it, reaches the windows before the message box
+        // could shut them off.
+        QCoreApplication::processEvents();
+        platform::messageBox(&editor_, readingError(suite_.session(), loaded.error).message(),
+                             QMessageBox::Information, "Error");
     });
 }
 
@@ -98,10 +93,7 @@ void FileCommands::extractIcon()
     const auto choice = SaveChangesPrompt() ? chooseFile(&editor_, FileDialog::extract) : std::nullopt;
     if (!choice)
         return;
-    editor_.whileBusy([&] {
-        icon_.replace(shellIcon(choice->path), choice->path);
-        letHeldInputIn();
-    });
+    editor_.whileBusy([&] { icon_.replace(shellIcon(choice->path), choice->path); });
 }
 
 void FileCommands::associate()
@@ -154,7 +146,7 @@ void FileCommands::openCommandLineFile(const QString& path)
         if (!opensAsPicture(path)) {
             icon_.begin(shellIcon(path), path);
             icon_.withholdUndo();
-            return letHeldInputIn();
+            return;
         }
 
         // A picture that cannot be read is null, and leaves an empty canvas under its name.
@@ -162,7 +154,6 @@ void FileCommands::openCommandLineFile(const QString& path)
         if (!fitsCanvas(picture))
             icon_.awaitPicture(path);
         takePicture(picture, path);
-        letHeldInputIn();
     });
 }
 
