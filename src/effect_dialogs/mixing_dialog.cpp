@@ -72,6 +72,8 @@ void FPicture::run(effects::EditState& state, const effects::Effect& effect, QPo
         findChild<controls::DriveList*>("Drive1")->showDriveOf(Dir1->path());
     }
     listFolder();
+    // A close asked for while the first picture was read reaches its window before the dialog shuts it off.
+    QCoreApplication::processEvents();
 
     const Settings& settings = settings_.at(MixMode);
     settings.transparency->reset();

@@ -66,7 +66,7 @@ FMain::FMain(shell::Suite& suite)
     connect(&files_, &FileCommands::opened, PicX, &Viewport::ResetPictureView);
     connect(&files_, &FileCommands::opened, this, &FMain::UpdatePictureInfo);
     connect(&files_, &FileCommands::named, this, &FMain::UpdatePictureInfo);
-    connect(&files_, &FileCommands::loadEnded, this, &FMain::closeAsAskedMeanwhile, Qt::QueuedConnection);
+    connect(&files_, &FileCommands::loadEnded, this, &FMain::afterOpen, Qt::QueuedConnection);
     connect(&files_, &FileCommands::handOverChanged, openingPage_, &OpeningPage::offerGuidedPicture);
     connect(&files_, &FileCommands::loadStalled, SBar1,
             [this] { SBar1->showStatus(session_.lgT[Text::noResponse]); });
@@ -87,18 +87,16 @@ FMain::~FMain()
 
 void FMain::finishLoading()
 {
+    // The guide's picture is opened by the load that follows it, which the editor must outlive.
     if (!platform::preferenceFlag("Way"))
-        files_.runGuide();
+        whileBusy([this] { files_.runGuide(); });
     designMode_->finishLoading();
 }
 
-// The shell asks this of every editor before it closes.
-bool FMain::QueryUnload()
+void FMain::OpenFile1()
 {
-    if (!isBusy())
-        return files_.mayClose();
-    closingLater_ = Closing::shell;
-    return false;
+    if (!isInDialog())
+        runAfterOpen([this] { files_.open(); });
 }
 
 QAction& FMain::menuItem(const QString& name) const
@@ -116,32 +114,20 @@ bool FMain::eventFilter(QObject* watched, QEvent* event)
     return ChildWindow::eventFilter(watched, event);
 }
 
-void FMain::closeEvent(QCloseEvent* event)
+/// One open never runs inside another: input held back while a picture was read comes after it is in.
+void FMain::runAfterOpen(std::function<void()> command)
 {
-    if (!isBusy())
-        return ChildWindow::closeEvent(event);
-    if (closingLater_ == Closing::none)
-        closingLater_ = Closing::editor;
-    event->ignore();
+    if (files_.isLoading())
+        afterOpen_ = std::move(command);
+    else
+        command();
 }
 
-void FMain::runDialog(const std::function<void()>& run)
+void FMain::afterOpen()
 {
-    ++dialogRuns_;
-    run();
-    if (--dialogRuns_ == 0)
-        QMetaObject::invokeMethod(this, &FMain::closeAsAskedMeanwhile, Qt::QueuedConnection);
-}
-
-void FMain::closeAsAskedMeanwhile()
-{
-    if (isBusy())
-        return;
-    const Closing closing = std::exchange(closingLater_, Closing::none);
-    if (closing == Closing::shell)
-        suite_.shellWindow().close();
-    else if (closing == Closing::editor)
-        close();
+    closeAsAskedMeanwhile();
+    if (!isBusy() && !isUnloaded() && afterOpen_)
+        std::exchange(afterOpen_, {})();
 }
 
 void FMain::addControls()
@@ -213,10 +199,14 @@ void FMain::Reload1()
 
 void FMain::restartWithGuide()
 {
-    if (!files_.mayPutPictureAway())
+    if (isInDialog())
         return;
-    Reload1();
-    files_.runGuide();
+    runAfterOpen([this] {
+        if (!files_.mayPutPictureAway())
+            return;
+        Reload1();
+        whileBusy([this] { files_.runGuide(); });
+    });
 }
 
 void FMain::showPictureOrOpeningPage()
@@ -245,12 +235,12 @@ void FMain::UpdatePictureInfo()
 
 void FMain::runEffect(const effects::Effect& effect)
 {
-    if (!hasPicture())
+    if (!hasPicture() || isInDialog())
         return;
     if (effect.dialog == effects::Dialog::None)
         state_.apply(effect);
     else
-        runDialog([&] { dialogs_.run(state_, effect, dialogCaption(effect, session_), pos()); });
+        whileBusy([&] { dialogs_.run(state_, effect, dialogCaption(effect, session_), pos()); });
 }
 
 void FMain::adjustSelection()

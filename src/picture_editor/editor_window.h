@@ -42,13 +42,17 @@ public:
     /// The menu item, or the item that stands for the menu, of a name such as "mnuFilter(0)".
     QAction& menuItem(const QString& name) const;
 
-    void OpenFile1() { files_.open(); }
+    /// Opens a picture as the File menu does. Asked for while a picture is read, it waits for that open to
+    /// end.
+    void OpenFile1();
 
-    bool QueryUnload() override;
+    bool QueryUnload() override { return files_.mayClose(); }
+
+    /// Also while a picture is read. The mixing dialog reads a picture before it shows.
+    bool isBusy() const override { return ChildWindow::isBusy() || files_.isLoading(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void addMenus();
@@ -65,11 +69,12 @@ private:
     void showPictureOrOpeningPage();
     void UpdatePictureInfo();
 
-    /// Whether code runs that needs the editor to stay: a picture being read, or an effect's dialog whose run
-    /// has not ended. The mixing dialog reads a picture before it shows, and the shell could close meanwhile.
-    bool isBusy() const { return files_.isLoading() || dialogRuns_ > 0; }
-    void runDialog(const std::function<void()>& run);
-    void closeAsAskedMeanwhile();
+    /// Whether a dialog of the editor's runs, the start guide or an effect's, or the editor is about to show
+    /// one. Input that reaches the editor meanwhile would have found it shut off.
+    bool isInDialog() const { return ChildWindow::isBusy(); }
+    /// Runs `command` now, or once the open that reads a picture has ended; only the last one asked for.
+    void runAfterOpen(std::function<void()> command);
+    void afterOpen();
 
     void runEffect(const effects::Effect& effect);
     void adjustSelection();
@@ -82,10 +87,7 @@ private:
     FileCommands files_;
     effect_dialogs::EffectDialogs& dialogs_;
 
-    /// A close that came while the editor was busy, to be carried out once it is not.
-    enum class Closing { none, editor, shell };
-    Closing closingLater_ = Closing::none;
-    int dialogRuns_ = 0;
+    std::function<void()> afterOpen_;
     /// That of the captions. The preferences may change the session's without recaptioning the editor.
     shell::Language shownLanguage_ = shell::Language::unchosen;
     /// The menus and items that are enabled exactly while a picture is open.

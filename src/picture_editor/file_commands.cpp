@@ -132,20 +132,22 @@ void FileCommands::load(const QString& path)
     Timer2.start(loadPatience);
 
     formats::LoadResult loaded = platform::decodeBeside([&] { return formats::loadPicture(path); });
-    // The input held back meanwhile, a close among it, goes to the windows before a message box could shut
-    // them off.
+    const bool read = bool(loaded);
+    if (read) {
+        belongTo(path);
+        state_.setPicture(std::move(loaded.picture));
+        state_.ClearSelection();
+        state_.ClearUndoHistory();
+    }
+    // The input held back meanwhile acts on the picture now in, and a close among it reaches the windows
+    // before a message box could shut them off.
     QCoreApplication::processEvents();
-    if (!loaded) {
+    if (!read) {
         Timer2.stop();
         waitBox.hide();
         reportFailedLoad(editor_, session_, path, loaded.error);
         return;
     }
-
-    belongTo(path);
-    state_.setPicture(std::move(loaded.picture));
-    state_.ClearSelection();
-    state_.ClearUndoHistory();
     Q_EMIT opened();
 }
 

@@ -10,6 +10,8 @@
 #include "shell/shell_window.h"
 #include "shell/suite.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 namespace picture_editor {
@@ -38,10 +40,12 @@ void start(shell::Suite& suite)
     auto* splash = new FAbout(&suite.shellWindow());
     splash->show();
     QTimer::singleShot(splashTime, &suite, [&suite, splash] {
-        auto* editor = new FMain(suite);
+        const QPointer<FMain> editor = new FMain(suite);
         delete splash;
-        // The shell may have been closed while the editor read the user's background.
-        if (suite.shellWindow().isVisible())
+        // The shell may have been closed while the editor read the user's background. That close, held back
+        // with the rest of the input meanwhile, goes to the shell before the start guide would shut it off.
+        QCoreApplication::processEvents();
+        if (editor && !editor->isUnloaded() && suite.shellWindow().isVisible())
             editor->finishLoading();
     });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QThread>
 
 #include <memory>
@@ -9,14 +10,39 @@
 
 namespace platform {
 
+namespace detail {
+
+/// Runs on the decoding thread just before each decode, and does nothing.
+void decodeStarting();
+
+/// Keeps the objects that are to be deleted during a wait until it is over, since the code that waits may
+/// belong to them: the window that asked for the picture, or the list whose signal it answers.
+class DeletionsAfterWait : public QObject {
+public:
+    DeletionsAfterWait();
+    ~DeletionsAfterWait() override;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QList<QPointer<QObject>> kept_;
+};
+
+} // namespace detail
+
 /// Runs `decode` on a thread of its own and returns what it gives. Meanwhile the caller's events go on being
-/// handled, except the user's input, which waits until the picture is there. Every reader of the suite is
-/// bounded in time, so the wait is too.
+/// handled, except the user's input, which waits until the picture is there, and the deletion of objects,
+/// which waits until the caller has returned to its own event loop. Every reader of the suite is bounded in
+/// time, so the wait is too.
 template <class Decode>
 std::invoke_result_t<Decode&> decodeBeside(Decode decode)
 {
     std::invoke_result_t<Decode&> result{};
-    const std::unique_ptr<QThread> worker(QThread::create([&] { result = decode(); }));
+    const std::unique_ptr<QThread> worker(QThread::create([&] {
+        detail::decodeStarting();
+        result = decode();
+    }));
+    const detail::DeletionsAfterWait keep;
     QEventLoop waiting;
     QObject::connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
     worker->start();

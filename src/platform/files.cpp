@@ -1,17 +1,28 @@
 #include "platform/files.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QThread>
 
 #include <cerrno>
 #include <chrono>
+#include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
-constexpr std::chrono::seconds lockPatience{5};
+using namespace std::chrono_literals;
+
+constexpr std::chrono::milliseconds lockPatience = 5s;
+/// A writer names itself in its lock a moment after creating it, and holds the lock from then on. An empty
+/// lock older than this was left by a writer that died in between.
+constexpr std::chrono::milliseconds namingTime = 2s;
 
 std::optional<QByteArray> contentsOf(const QString& path)
 {
@@ -19,6 +30,54 @@ std::optional<QByteArray> contentsOf(const QString& path)
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
+}
+
+/// Removes a lock that names no writer, once its writer can no longer be about to. A lock that names its
+/// writer is QLockFile's to judge: stale once that process is gone.
+bool removeNamelessLock(const QString& lockPath)
+{
+    const QByteArray name = QFile::encodeName(lockPath);
+    struct stat seen {};
+    if (::stat(name.constData(), &seen) != 0 || seen.st_size != 0)
+        return false;
+    const auto age = std::chrono::system_clock::now() -
+                     std::chrono::system_clock::time_point(std::chrono::seconds(seen.st_mtim.tv_sec) +
+                                                           std::chrono::nanoseconds(seen.st_mtim.tv_nsec));
+    if (age < namingTime && age > -namingTime)
+        return false;
+
+    // Removers take turns under the same guard as QLockFile's own, so that none removes a lock that another
+    // has just made in place of this one.
+    QLockFile removing(lockPath + ".rmlock");
+    if (!removing.tryLock(0))
+        return false;
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat held {};
+    // A writer that is alive holds the lock it made.
+    const bool abandoned = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
+                           held.st_size == 0 && ::stat(name.constData(), &seen) == 0 &&
+                           seen.st_ino == held.st_ino && seen.st_dev == held.st_dev &&
+                           ::unlink(name.constData()) == 0;
+    ::close(fd);
+    return abandoned;
+}
+
+/// Waits for the lock as long as a user can bear, taking over one whose writer is gone.
+bool takeLock(QLockFile& lock, const QString& lockPath)
+{
+    const QDeadlineTimer deadline(lockPatience);
+    auto pause = 10ms;
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        if (removeNamelessLock(lockPath))
+            continue;
+        QThread::msleep(std::min<qint64>(pause.count(), deadline.remainingTime()));
+        pause = std::min(pause * 2, 100ms);
+    }
+    return true;
 }
 
 } // namespace
@@ -36,8 +95,9 @@ WriteResult writeWholeFile(const QString& path, const QByteArray& bytes)
 WriteResult editSharedFile(const QString& path, const std::function<QByteArray(const QByteArray&)>& edit)
 {
     QFileInfo(path).dir().mkpath(".");
-    QLockFile lock(path + ".lock");
-    if (!lock.tryLock(lockPatience))
+    const QString lockPath = path + ".lock";
+    QLockFile lock(lockPath);
+    if (!takeLock(lock, lockPath))
         return {qt_error_string(lock.error() == QLockFile::LockFailedError ? EBUSY : EACCES)};
 
     const std::optional<QByteArray> before = QFileInfo::exists(path) ? contentsOf(path) : QByteArray();

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 
 #include <algorithm>
+#include <utility>
 
 namespace shell {
 
@@ -93,11 +94,35 @@ bool ChildWindow::eventFilter(QObject* watched, QEvent* event)
     return QMdiSubWindow::eventFilter(watched, event);
 }
 
+void ChildWindow::whileBusy(const std::function<void()>& work)
+{
+    ++busyWith_;
+    work();
+    if (--busyWith_ == 0)
+        QMetaObject::invokeMethod(this, &ChildWindow::closeAsAskedMeanwhile, Qt::QueuedConnection);
+}
+
 void ChildWindow::closeEvent(QCloseEvent* event)
 {
+    if (isBusy() && !unloaded_) {
+        if (closingLater_ == Closing::none)
+            closingLater_ = Closing::window;
+        return event->ignore();
+    }
     if (!unloaded_ && QueryUnload())
         unload();
     event->setAccepted(unloaded_);
+}
+
+void ChildWindow::closeAsAskedMeanwhile()
+{
+    if (isBusy() || unloaded_)
+        return;
+    const Closing closing = std::exchange(closingLater_, Closing::none);
+    if (closing == Closing::shell)
+        window()->close();
+    else if (closing == Closing::window)
+        close();
 }
 
 } // namespace shell

@@ -3,6 +3,7 @@
 
 #include <QMdiSubWindow>
 
+#include <functional>
 #include <optional>
 
 class QMenu;
@@ -26,6 +27,18 @@ public:
 
     /// Closes the window without asking.
     void unload();
+    bool isUnloaded() const { return unloaded_; }
+
+    /// Whether code runs that needs the window to stay: a file being read, or a dialog that has not ended. A
+    /// close asked for meanwhile, of this window or of the shell, is carried out once, when the window is no
+    /// longer busy.
+    virtual bool isBusy() const { return busyWith_ > 0; }
+
+    /// Runs `work`, during which the window is busy.
+    void whileBusy(const std::function<void()>& work);
+
+    /// Remembers that the shell is to close once this window is no longer busy.
+    void closeShellLater() { closingLater_ = Closing::shell; }
 
     /// Shows the window in front of the others, with the focus.
     void bringToFront();
@@ -49,7 +62,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    /// Carries out the close that was asked for while the window was busy, unless it still is.
+    void closeAsAskedMeanwhile();
+
 private:
+    enum class Closing { none, window, shell };
+    Closing closingLater_ = Closing::none;
+    int busyWith_ = 0;
     QList<QMenu*> menus_;
     std::optional<int> raisedBy_;
     bool unloaded_ = false;

@@ -127,6 +127,15 @@ void FWhole::closeEvent(QCloseEvent* event)
     for (QMdiSubWindow* child : area_->subWindowList())
         children << static_cast<ChildWindow*>(child);
 
+    // A window that is busy closes the shell once it is done, and only then are the windows asked, each once.
+    const auto busy = [](const QPointer<ChildWindow>& child) { return child && child->isBusy(); };
+    if (std::ranges::any_of(children, busy)) {
+        for (const QPointer<ChildWindow>& child : std::as_const(children)) {
+            if (busy(child))
+                child->closeShellLater();
+        }
+        return event->ignore();
+    }
     // A dialog that is still open is waited for by code that needs its window to stay.
     const auto agrees = [](const QPointer<ChildWindow>& child) { return !child || child->QueryUnload(); };
     if (QApplication::activeModalWidget() || !std::ranges::all_of(children, agrees)) {

@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "shell/shell_window.h"
 #include "shell/suite.h"
+#include "support/held_input.h"
 #include "support/widgets.h"
 
 #include <QAction>
@@ -389,7 +390,7 @@ TEST_F(IconWindow, ASkinButtonStaysLitUntilTheMouseMovesOverTheBareWindow)
     }
 }
 
-TEST_F(IconWindow, ClosingWhileAFileIsReadEndsTheOpeningQuietly)
+TEST_F(IconWindow, ClosingWhileAFileIsReadClosesOnceThePictureIsIn)
 {
     open();
     const QString path = homePath("a.bmp");
@@ -403,8 +404,27 @@ TEST_F(IconWindow, ClosingWhileAFileIsReadEndsTheOpeningQuietly)
     });
     closing.start(0);
     choose(*form, "mnuOpen");
+    EXPECT_TRUE(window);
+    EXPECT_EQ(written(icon().canvas()), "R");
     EXPECT_TRUE(eventually([&] { return !window; }));
-    EXPECT_NE(written(icon().canvas()), "R");
+}
+
+TEST_F(IconWindow, ACloseOfTheShellDuringAFailedReadComesAfterItsReportAndAsksOnce)
+{
+    openOn("R");
+    icon().commit(drawn("K"));
+    const QString broken = writeFile(homePath("broken.bmp"), "BM");
+    HeldDecodes held;
+    held.during([&] { askToClose(suite.shellWindow().windowHandle()); });
+    QPointer<QWidget> window = form;
+    user.answers(QMessageBox::No).choosesFile(broken).answers().answers(QMessageBox::No);
+    choose(*form, "mnuOpen");
+    EXPECT_TRUE(eventually([&] { return user.isDone() && !window; }));
+    QStringList asked;
+    for (const Message& message : user.messages())
+        asked << message.title;
+    EXPECT_EQ(asked, QStringList({"Save As", "Error", "File Not Saved"}));
+    EXPECT_FALSE(suite.shellWindow().isVisible());
 }
 
 struct IconWindowOnAText : IconWindow {

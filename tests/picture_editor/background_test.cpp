@@ -5,6 +5,7 @@
 #include "platform/settings.h"
 #include "shell/pictures.h"
 #include "shell/shell_window.h"
+#include "support/held_input.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -73,6 +74,21 @@ TEST(Background, OfTheUsersOwnIsDecodedWhileTheWindowsGoOnAnswering)
     editor.suite.StartPictureMode();
     ASSERT_TRUE(
         eventually([&] { return !editor.suite.shellWindow().isVisible() && !shownWindow("FAbout"); }));
+    EXPECT_FALSE(shownWindow("SProject"));
+}
+
+TEST(Background, ACloseAskedForWhileItIsReadAtTheStartEndsTheStartThere)
+{
+    platform::savePreference("QVbg", "1");
+    platform::savePreference("QVbgadd", pictureFile("own.bmp"));
+    RunningEditor editor;
+    editor.window->close();
+    ASSERT_TRUE(eventually([&] { return !editor.window; }));
+
+    HeldDecodes held;
+    held.during([&] { askToClose(editor.suite.shellWindow().windowHandle()); });
+    editor.suite.StartPictureMode();
+    ASSERT_TRUE(eventually([&] { return held.started() == 1 && !editor.suite.shellWindow().isVisible(); }));
     EXPECT_FALSE(shownWindow("SProject"));
 }
 

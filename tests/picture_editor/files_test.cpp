@@ -1,9 +1,12 @@
 // Opening, saving and closing, and above all what happens to the picture when one of them fails.
 
 #include "controls/file_lists.h"
+#include "effects/patterns/effect_catalogue.h"
 #include "picture_editor/running_editor.h"
+#include "platform/settings.h"
 #include "shell/shell_menus.h"
 #include "shell/shell_window.h"
+#include "support/held_input.h"
 
 #include <QAction>
 #include <QDir>
@@ -43,6 +46,18 @@ private:
 
     std::function<void()> steps_;
 };
+
+/// The picture that an open reads while the test plays the user, differing from the one open before.
+QImage nextPicture()
+{
+    return testPicture({120, 90}).mirrored(true, false);
+}
+
+QImage embossed(const QImage& picture)
+{
+    effects::RandomSequence untouched;
+    return effects::findEffect(u"mnuFilter(0)")->appliedTo(picture, {}, untouched);
+}
 
 /// Not even root can create a file there.
 const QString unwritable = "/proc/sea.bmp";
@@ -222,6 +237,88 @@ TEST(Save, WhenItFailsOrIsCancelledThePictureStaysOpen)
     }
 }
 
+// What the user does while a picture is read acts once, on the picture read, and never opens one inside
+// another.
+TEST(Open, InputGivenWhileThePictureIsReadActsOnItAfterwards)
+{
+    const QString next = pictureFile("next.bmp", nextPicture());
+    const QString third = pictureFile("third.bmp", testPicture({50, 40}));
+    const struct {
+        const char* input;
+        std::function<void(RunningEditor&)> before;
+        std::function<void(RunningEditor&)> give;
+        std::function<void(User&)> answer;
+        std::function<void(RunningEditor&)> check;
+    } cases[] = {
+        {"Ctrl+S saves the picture read",
+         {},
+         [](RunningEditor& editor) {
+             pressKey(editor.suite.shellWindow().windowHandle(), Qt::Key_S, Qt::ControlModifier);
+         },
+         [](User& user) { user.choosesFile(homePath("saved.bmp")); },
+         [](RunningEditor&) { EXPECT_EQ(QImage(homePath("saved.bmp")), nextPicture()); }},
+        {"a second Ctrl+O opens once the first has ended",
+         {},
+         [](RunningEditor& editor) {
+             pressKey(editor.suite.shellWindow().windowHandle(), Qt::Key_O, Qt::ControlModifier);
+         },
+         [&](User& user) { user.answers(QMessageBox::No).choosesFile(third); },
+         [](RunningEditor& editor) {
+             EXPECT_EQ(editor.state().picture(), testPicture({50, 40}));
+             EXPECT_THAT(editor.user.messages(),
+                         ElementsAre(Field(&Message::title, "Save"), Field(&Message::title, "Save")));
+         }},
+        {"the start guide, chosen from the File menu, runs once the open has ended",
+         {},
+         [](RunningEditor& editor) {
+             QWindow* shell = editor.suite.shellWindow().windowHandle();
+             pressKey(shell, Qt::Key_F, Qt::AltModifier);
+             for (int item = 0; item < 4; ++item)
+                 pressKey(shell, Qt::Key_Down);
+             pressKey(shell, Qt::Key_Return);
+         },
+         [](User& user) {
+             user.answers(QMessageBox::No).works("SProject", [](QWidget& guide) {
+                 click(guide, "Command3");
+             });
+         },
+         [](RunningEditor& editor) {
+             EXPECT_TRUE(editor.state().picture().isNull());
+             EXPECT_THAT(editor.user.messages(),
+                         ElementsAre(Field(&Message::title, "Save"), Field(&Message::title, "Save")));
+         }},
+        {"a tile applies its effect to the picture read",
+         [](RunningEditor& editor) {
+             click(*editor.window, "IBd1");
+             click(*editor.window, "Command2(0)");
+         },
+         [](RunningEditor& editor) { clickOn(editor.control("SelectTool(1)")); }, [](User&) {},
+         [](RunningEditor& editor) {
+             EXPECT_EQ(editor.state().picture(), embossed(nextPicture()));
+             EXPECT_EQ(editor.state().UndoDepth(), 1);
+         }},
+    };
+    for (const auto& [input, before, give, answer, check] : cases) {
+        SCOPED_TRACE(input);
+        RunningEditor editor;
+        editor.open();
+        if (before)
+            before(editor);
+        HeldDecodes held;
+        held.during([&] {
+            editor.suite.shellWindow().activateWindow();
+            give(editor);
+        });
+        editor.user.answers(QMessageBox::No).choosesFile(next);
+        answer(editor.user);
+        editor.choose("mnuFiles(0)");
+        ASSERT_TRUE(eventually([&] { return editor.user.isDone() && held.isDone(); }));
+        // Nothing that is still held back would act later.
+        QCoreApplication::processEvents();
+        check(editor);
+    }
+}
+
 TEST(Close, SavesOnRequestAndBringsTheWelcomeScreenBack)
 {
     RunningEditor editor;
@@ -310,6 +407,69 @@ TEST(Close, AskedForWhileTheMixingDialogReadsItsFirstPictureIsCarriedOutOnceTheE
     ASSERT_TRUE(closed);
     EXPECT_TRUE(eventually([&] { return editor.user.isDone() && !editor.window; }));
     EXPECT_THAT(editor.user.messages(), ElementsAre(Field(&Message::title, "Exit")));
+}
+
+TEST(Close, AskedForThroughTheDesktopDuringAReadIsCarriedOutOnceAfterIt)
+{
+    const QString next = pictureFile("next.bmp", nextPicture());
+    const struct {
+        const char* read;
+        std::function<void(RunningEditor&)> before;
+        std::function<void(RunningEditor&)> run;
+        QStringList questions;
+    } reads[] = {
+        {"an open",
+         [](RunningEditor& editor) { editor.open(); },
+         [&](RunningEditor& editor) {
+             editor.user.answers(QMessageBox::No).choosesFile(next).answers(QMessageBox::No);
+             editor.choose("mnuFiles(0)");
+         },
+         {"Save", "Exit"}},
+        {"the mixing dialog's first picture",
+         [](RunningEditor& editor) {
+             editor.open();
+             editor.user.works("FPicture", [](QWidget& dialog) {
+                 find<controls::FolderList>(dialog, "Dir1").setPath(homePath());
+                 click(dialog, "Command2");
+             });
+             editor.choose("mnuMix(8)");
+         },
+         [](RunningEditor& editor) {
+             editor.user.works("FPicture", [](QWidget& dialog) { click(dialog, "Command2"); })
+                 .answers(QMessageBox::No);
+             editor.choose("mnuMix(8)");
+         },
+         {"Exit"}},
+    };
+    for (const auto& [read, before, run, questions] : reads) {
+        SCOPED_TRACE(read);
+        RunningEditor editor;
+        before(editor);
+        HeldDecodes held;
+        held.during([&] { askToClose(editor.suite.shellWindow().windowHandle()); });
+        run(editor);
+        EXPECT_EQ(held.started(), 1);
+        EXPECT_TRUE(eventually([&] { return editor.user.isDone() && !editor.window; }));
+        QStringList asked;
+        for (const Message& message : editor.user.messages())
+            asked << message.title;
+        EXPECT_EQ(asked, questions);
+    }
+}
+
+// The start guide opens the picture it was given through the editor, which therefore stays while it runs.
+TEST(Close, OfTheEditorWhileItsStartGuideIsUpWaitsForTheGuide)
+{
+    RunningEditor editor;
+    editor.user.works("SProject", [&](QWidget& guide) {
+        editor.window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(editor.window);
+        click(guide, "Command3");
+    });
+    editor.window->finishLoading();
+    EXPECT_TRUE(editor.user.isDone());
+    EXPECT_TRUE(eventually([&] { return !editor.window && shownWindow("FWel"); }));
 }
 
 TEST(Close, IsRefusedWhileAPictureIsBeingRead)

@@ -6,10 +6,13 @@
 #include "platform/settings.h"
 #include "support/sandbox.h"
 
+#include <QDateTime>
 #include <QDir>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -120,6 +123,47 @@ TEST(Registry, TwoProcessesLoseNoneOfEachOthersValues)
     for (const char* writer : {"child", "parent"}) {
         for (int i = 0; i < count; ++i)
             EXPECT_EQ(SettingsSection("Test", writer).value(QString::number(i)), "here") << writer << i;
+    }
+}
+
+TEST(Registry, TakesOverALockWhoseWriterIsGoneAndNoOtherOne)
+{
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+
+    const struct {
+        const char* left;
+        QByteArray contents;
+        int ageInSeconds;
+        bool heldByAWriter;
+        bool takenOver;
+    } locks[] = {
+        {"empty, by a writer killed before it named itself", "", 5, false, true},
+        {"naming a process that has ended", QByteArray::number(gone) + "\nlumquist\n\n", 0, false, true},
+        {"empty, by a writer that is still at work", "", 5, true, false},
+    };
+    for (const auto& [left, contents, age, held, takenOver] : locks) {
+        SCOPED_TRACE(left);
+        const QString lockPath = userFile("registry.json.lock");
+        QFile lock(lockPath);
+        ASSERT_TRUE(lock.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        lock.write(contents);
+        lock.flush();
+        lock.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime);
+        // A lock is held through its own opening, so a writer's lock is another one than this test's.
+        const int writer = held ? ::open(QFile::encodeName(lockPath).constData(), O_RDONLY) : -1;
+        if (held) {
+            ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
+        }
+
+        EXPECT_EQ(savePreference(left, "kept"), takenOver);
+        EXPECT_EQ(preference(left), takenOver ? "kept" : "");
+        EXPECT_EQ(QFileInfo::exists(lockPath), !takenOver);
+        if (held)
+            ::close(writer);
+        lock.remove();
     }
 }
 

@@ -19,9 +19,14 @@ public:
         bringToFront();
     }
 
-    bool QueryUnload() override { return mayClose; }
+    bool QueryUnload() override
+    {
+        ++asked;
+        return mayClose;
+    }
 
     bool mayClose = true;
+    int asked = 0;
 };
 
 struct RunningSuite {

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTest>
 
@@ -133,6 +134,29 @@ TEST_F(Shell, TheLastEditorToCloseCanBeStartedAgainFromARestoredWelcomeScreen)
     EXPECT_TRUE(find(awaitWindow("FWel"), "Command2(0)").isEnabled());
     EXPECT_FALSE(awaitWindow("FWel").close());
     EXPECT_FALSE(trayIcon());
+}
+
+TEST_F(Shell, ACloseAskedForWhileAnEditorIsBusyWaitsForItAndAsksEachEditorOnce)
+{
+    suite.StartIconMode();
+    suite.StartPictureMode();
+    const QPointer<PlainEditor> icon = &editor("icon");
+    const QPointer<PlainEditor> picture = &editor("picture");
+    icon->mayClose = false;
+    picture->whileBusy([&] {
+        EXPECT_FALSE(window.close());
+        EXPECT_FALSE(picture->close());
+        EXPECT_EQ(icon->asked + picture->asked, 0);
+    });
+    ASSERT_TRUE(eventually([&] { return icon->asked == 1; }));
+    // The icon editor would not close, so the shell stays, and nothing asks again.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(icon->asked, 1);
+    EXPECT_TRUE(window.isVisible() && picture);
+
+    icon->mayClose = true;
+    picture->whileBusy([&] { window.close(); });
+    EXPECT_TRUE(eventually([&] { return !window.isVisible() && !icon && !picture; }));
 }
 
 TEST_F(Shell, MissingOutsideProgramsAreReportedAndChangeNothing)

@@ -16,6 +16,7 @@
 #include "shell/child_window.h"
 #include "shell/suite.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <utility>
@@ -23,8 +24,9 @@
 namespace icon_editor {
 namespace {
 
-// A file may take long to decode, and the windows go on painting meanwhile. The user's input waits, but
-// the editor may be closed in other ways before the decoding ends.
+// A file may take long to decode, and the windows go on painting meanwhile. The user's input waits until
+// the picture is in, and the editor counts as busy until then, so that a close asked for meanwhile in
+// another way waits for the end of the read.
 
 formats::LoadResult readPicture(const QString& path)
 {
@@ -84,19 +86,20 @@ void FileCommands::open()
     // cannot be read or its import is closed.
     const QImage givenUp = icon_.canvas();
     icon_.showInstead(emptyCanvas());
-    const QPointer<FileCommands> alive(this);
-    const formats::LoadResult loaded = readPicture(choice->path);
-    if (!alive)
-        return;
-    if (!loaded) {
+    editor_.whileBusy([&] {
+        const formats::LoadResult loaded = readPicture(choice->path);
+        if (loaded) {
+            return takePicture(loaded.picture, choice->path, [this, givenUp] {
+                if (icon_.canvas() == emptyCanvas())
+                    icon_.showInstead(givenUp);
+            });
+        }
         icon_.showInstead(givenUp);
+        // The input held back meanwhile, a close among it, reaches the windows before the message box
+        // could shut them off.
+        QCoreApplication::processEvents();
         platform::messageBox(&editor_, readingError(suite_.session(), loaded.error).message(),
                              QMessageBox::Information, "Error");
-        return;
-    }
-    takePicture(loaded.picture, choice->path, [this, givenUp] {
-        if (icon_.canvas() == emptyCanvas())
-            icon_.showInstead(givenUp);
     });
 }
 
@@ -105,10 +108,7 @@ void FileCommands::extractIcon()
     const auto choice = SaveChangesPrompt() ? chooseFile(&editor_, FileDialog::extract) : std::nullopt;
     if (!choice)
         return;
-    const QPointer<FileCommands> alive(this);
-    const QImage picture = shellIcon(choice->path);
-    if (alive)
-        icon_.replace(picture, choice->path);
+    editor_.whileBusy([&] { icon_.replace(shellIcon(choice->path), choice->path); });
 }
 
 void FileCommands::associate()
@@ -160,24 +160,21 @@ void FileCommands::openCommandLineFile(const QString& path)
 {
     // The starting icon goes, and the path shows, before the file is read.
     icon_.awaitPicture(path);
-    const QPointer<FileCommands> alive(this);
-    if (!opensAsPicture(path)) {
-        const QImage picture = shellIcon(path);
-        if (!alive)
+    editor_.whileBusy([&] {
+        if (!opensAsPicture(path)) {
+            icon_.begin(shellIcon(path), path);
+            icon_.withholdUndo();
             return;
-        icon_.begin(picture, path);
-        icon_.withholdUndo();
-        return;
-    }
+        }
 
-    // A picture that cannot be read is null, and leaves an empty canvas under its name.
-    const QImage picture = readPicture(path).picture;
-    if (!alive)
-        return;
-    // While its area is chosen, the empty canvas is the whole history, as it stays if the import is closed.
-    if (!fitsCanvas(picture))
-        icon_.replace(emptyCanvas(), path);
-    takePicture(picture, path);
+        // A picture that cannot be read is null, and leaves an empty canvas under its name.
+        const QImage picture = readPicture(path).picture;
+        // While its area is chosen, the empty canvas is the whole history, as it stays if the import is
+        // closed.
+        if (!fitsCanvas(picture))
+            icon_.replace(emptyCanvas(), path);
+        takePicture(picture, path);
+    });
 }
 
 void FileCommands::takePicture(const QImage& picture, const QString& path, PictureImport::Abandoned abandoned)
@@ -208,7 +205,11 @@ void FileCommands::showInPlaceOfEditor(QDialog* window)
 void FileCommands::cleanUp()
 {
     import_.abandon();
-    delete cursorWindow_;
+    // A preview may be being read for it: the deletion waits for that.
+    if (cursorWindow_) {
+        cursorWindow_->hide();
+        cursorWindow_->deleteLater();
+    }
     IconSaver::removeTempIcon();
 }
 

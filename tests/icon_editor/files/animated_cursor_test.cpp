@@ -6,6 +6,7 @@
 #include "icon_editor/files/file_bench.h"
 #include "icon_editor/widgets/pixel_box.h"
 #include "platform/folders.h"
+#include "support/held_input.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -107,6 +108,26 @@ TEST_F(CursorMaker, TheWindowsGoOnWorkingWhileTheFramesAreRead)
     EXPECT_GT(momentsWhile([&] { return !QFile::exists(path); }, [&] { create("10"); }), 0);
     EXPECT_TRUE(holdsTheMouse());
     click(window(), "cmdExit");
+}
+
+TEST_F(CursorMaker, IsClosedOnlyOnceThePreviewThatItReadsMeanwhileIsShown)
+{
+    HeldDecodes held;
+    QPointer<QWidget> maker = &window();
+    held.during([&] { clickOn(find(*maker, "cmdExit")); });
+    clickRow(find<QListWidget>(*maker, "fleFile"), 0);
+    EXPECT_TRUE(eventually([&] { return !maker && editor.isVisible(); }));
+
+    // The editor that it stands in for goes away, taking it along.
+    files.createAnimatedCursor();
+    maker = &window();
+    const QPointer<icon_editor::PixelBox> preview = &find<icon_editor::PixelBox>(*maker, "picPrev");
+    held.during([&] { editor.unload(); });
+    clickRow(find<QListWidget>(*maker, "fleFile"), 0);
+    ASSERT_TRUE(preview);
+    EXPECT_FALSE(preview->picture().isNull());
+    EXPECT_TRUE(eventually([&] { return !maker; }));
+    EXPECT_EQ(held.started(), 2);
 }
 
 TEST_F(CursorMaker, SaysWhatIsMissingBeforeAskingForAFile)
