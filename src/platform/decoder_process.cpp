@@ -1,8 +1,9 @@
 // The decoder process: started from the program's own file, told what it is by a variable that names the
 // socket it inherits, and held to its limits by the system. The parent keeps the wall clock.
 //
-// A request is a head, the kind's name and its arguments. A reply is a head, one head a picture and the
-// reply's own bytes; the pictures' pixels lie in a memory file that travels beside the reply's first bytes.
+// A request is a head, the kind's name and its arguments, with a memory file made ready for the pixels beside
+// its first bytes. A reply is a head, one head a picture and the reply's own bytes; the pixels lie in that
+// memory file if they fit it, or else in a new one that travels beside the reply's first bytes.
 
 #include "platform/decoder_process.h"
 
@@ -15,12 +16,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <new>
 #include <poll.h>
@@ -60,6 +63,8 @@ struct ReplyHead {
     ReplyStatus status;
     quint32 pictureCount;
     quint64 dataLength;
+    quint32 inSpareFile; ///< Whether the pixels are in the file that came with the request.
+    quint32 unused;
 };
 
 struct PictureHead {
@@ -211,75 +216,143 @@ void limitMemory(std::size_t memory)
         setSoftLimit(RLIMIT_AS, inUse + memory + workingRoom);
 }
 
-/// The pixels of every picture in one sealed memory file, which the parent maps instead of copying.
-int pictureFile(const QList<QImage>& pictures, std::vector<PictureHead>& heads)
+/// Copies on several threads: the copy runs at the pace of the first touch of each page of the memory file,
+/// which several threads make in parallel.
+void copyBeside(char* to, const uchar* from, std::size_t length)
 {
-    quint64 length = 0;
-    for (const QImage& picture : pictures) {
-        heads.push_back(
-            {picture.width(), picture.height(), int(picture.bytesPerLine()), int(picture.format()), length});
-        length += (quint64(picture.sizeInBytes()) + 63) & ~quint64(63);
+    constexpr std::size_t threads = 4;
+    constexpr std::size_t shortest = std::size_t{4} << 20;
+    if (length < shortest) {
+        std::memcpy(to, from, length);
+        return;
     }
-    if (length == 0)
-        return -1;
-    const int file = memfd_create("pictures", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    if (file < 0)
-        throw std::bad_alloc();
-    void* mapped = MAP_FAILED;
-    if (ftruncate(file, off_t(length)) == 0)
-        mapped = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
-    if (mapped == MAP_FAILED) {
-        close(file);
-        throw std::bad_alloc();
-    }
-    for (qsizetype i = 0; i < pictures.size(); ++i)
-        std::memcpy(static_cast<char*>(mapped) + heads[std::size_t(i)].offset, pictures[i].constBits(),
-                    std::size_t(pictures[i].sizeInBytes()));
-    munmap(mapped, length);
-    // The parent may rely on the length it maps.
-    fcntl(file, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_SEAL);
-    return file;
+    const std::size_t part = (length / threads + 4095) & ~std::size_t(4095);
+    std::vector<std::thread> copying;
+    for (std::size_t start = part; start < length; start += part)
+        copying.emplace_back([=] { std::memcpy(to + start, from + start, std::min(part, length - start)); });
+    std::memcpy(to, from, std::min(part, length));
+    for (std::thread& thread : copying)
+        thread.join();
 }
 
-/// Serves one request; false when the parent has gone.
-bool serveOne(int socket)
+/// The pixels of every picture in one memory file, which the parent maps instead of copying: the one that
+/// came with the request if they fit it well, else a new one. Unmapped by its destructor, once the reply is
+/// sent.
+class PictureFile {
+public:
+    PictureFile(int spare, const QList<QImage>& pictures)
+    {
+        std::size_t length = 0;
+        for (const QImage& picture : pictures) {
+            heads_.push_back({picture.width(), picture.height(), int(picture.bytesPerLine()),
+                              int(picture.format()), length});
+            length += (std::size_t(picture.sizeInBytes()) + 63) & ~std::size_t(63);
+        }
+        if (length == 0)
+            return;
+        struct stat status {};
+        // A spare much larger than the pictures would hold memory for as long as they live.
+        if (spare >= 0 && fstat(spare, &status) == 0 && std::size_t(status.st_size) >= length &&
+            std::size_t(status.st_size) - length <= std::size_t(status.st_size) / 4) {
+            length_ = std::size_t(status.st_size);
+            address_ = mmap(nullptr, length_, PROT_READ | PROT_WRITE, MAP_SHARED, spare, 0);
+            inSpare_ = address_ != MAP_FAILED;
+        }
+        if (!inSpare_)
+            make(length);
+        for (qsizetype i = 0; i < pictures.size(); ++i)
+            copyBeside(static_cast<char*>(address_) + heads_[std::size_t(i)].offset, pictures[i].constBits(),
+                       std::size_t(pictures[i].sizeInBytes()));
+        if (!inSpare_)
+            // The parent may rely on the length that it maps.
+            fcntl(file_, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_SEAL);
+    }
+
+    ~PictureFile()
+    {
+        if (address_ != MAP_FAILED)
+            munmap(address_, length_);
+        if (file_ >= 0)
+            close(file_);
+    }
+
+    PictureFile(const PictureFile&) = delete;
+    PictureFile& operator=(const PictureFile&) = delete;
+
+    bool inSpare() const { return inSpare_; }
+    /// The new file to pass on, if there is one.
+    int file() const { return file_; }
+    const std::vector<PictureHead>& heads() const { return heads_; }
+
+private:
+    void make(std::size_t length)
+    {
+        file_ = memfd_create("pictures", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+        length_ = length;
+        if (file_ >= 0 && ftruncate(file_, off_t(length)) == 0)
+            address_ = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, file_, 0);
+        if (address_ == MAP_FAILED)
+            throw std::bad_alloc();
+    }
+
+    std::vector<PictureHead> heads_;
+    int file_ = -1;
+    void* address_ = MAP_FAILED;
+    std::size_t length_ = 0;
+    bool inSpare_ = false;
+};
+
+/// What a reply was made of, to be freed once it is sent.
+struct Sent {
+    DecoderReply served;
+    std::unique_ptr<PictureFile> pictures;
+};
+
+/// Serves one request; nothing when the parent has gone.
+std::optional<Sent> serveOne(int socket)
 {
     RequestHead head{};
-    if (receiveAll(socket, reinterpret_cast<char*>(&head), sizeof head, nullptr) != Received::all)
-        return false;
+    int spare = -1;
+    const auto closeSpare = qScopeGuard([&spare] {
+        if (spare >= 0)
+            close(spare);
+    });
+    if (receiveAll(socket, reinterpret_cast<char*>(&head), sizeof head, &spare) != Received::all)
+        return std::nullopt;
     std::string kind(head.kindLength, '\0');
     QByteArray arguments(qsizetype(head.argumentsLength), Qt::Uninitialized);
-    if (receiveAll(socket, kind.data(), kind.size(), nullptr) != Received::all ||
-        receiveAll(socket, arguments.data(), std::size_t(arguments.size()), nullptr) != Received::all)
-        return false;
+    if (receiveAll(socket, kind.data(), kind.size(), &spare) != Received::all ||
+        receiveAll(socket, arguments.data(), std::size_t(arguments.size()), &spare) != Received::all)
+        return std::nullopt;
 
-    ReplyHead reply{ReplyStatus::unknownKind, 0, 0};
-    std::vector<PictureHead> heads;
-    QByteArray data;
-    int file = -1;
+    ReplyHead reply{ReplyStatus::unknownKind, 0, 0, 0, 0};
+    DecoderReply served;
+    std::unique_ptr<PictureFile> pictures;
     if (const auto found = requests().find(kind); found != requests().end()) {
         limitProcessorTime(head.processorSeconds);
         limitMemory(found->second.memory);
         try {
-            DecoderReply served = found->second.serve(arguments);
-            file = pictureFile(served.pictures, heads);
-            data = std::move(served.data);
-            reply = {ReplyStatus::replied, quint32(heads.size()), quint64(data.size())};
+            served = found->second.serve(arguments);
+            pictures = std::make_unique<PictureFile>(spare, served.pictures);
+            reply = {ReplyStatus::replied, quint32(pictures->heads().size()), quint64(served.data.size()),
+                     pictures->inSpare(), 0};
         } catch (const std::bad_alloc&) {
-            heads.clear();
-            reply = {ReplyStatus::outOfMemory, 0, 0};
+            pictures.reset();
+            served = {};
+            reply = {ReplyStatus::outOfMemory, 0, 0, 0, 0};
         }
         setSoftLimit(RLIMIT_AS, RLIM_INFINITY);
     }
 
     QByteArray message = bytesOf(reply);
-    for (const PictureHead& picture : heads)
-        message += bytesOf(picture);
-    message += data;
-    const bool sent = sendAll(socket, message, file);
-    if (file >= 0)
-        close(file);
-    return sent;
+    if (reply.status == ReplyStatus::replied) {
+        for (const PictureHead& picture : pictures->heads())
+            message += bytesOf(picture);
+        message += served.data;
+    }
+    if (!sendAll(socket, message, pictures ? pictures->file() : -1))
+        return std::nullopt;
+    return Sent{std::move(served), std::move(pictures)};
 }
 
 /// The socket inherited from the parent, if this process was started as the decoder.
@@ -326,28 +399,152 @@ bool fits(const PictureHead& head, std::size_t length)
     return head.bytesPerLine >= least && head.bytesPerLine % 4 == 0 && end >= head.offset && end <= length;
 }
 
-/// The pictures over a mapping of `file`, which the pictures own from now on; nothing if the heads do not
-/// fit.
-std::optional<QList<QImage>> picturesIn(int file, const std::vector<PictureHead>& heads)
+/// A mapped memory file.
+struct MappedFile {
+    int file = -1;
+    void* address = MAP_FAILED;
+    std::size_t length = 0;
+
+    void release()
+    {
+        if (address != MAP_FAILED)
+            munmap(address, length);
+        if (file >= 0)
+            close(file);
+        *this = {};
+    }
+};
+
+/// The pictures over `mapped`, which the pictures own from now on; nothing if the heads do not fit.
+std::optional<QList<QImage>> picturesIn(MappedFile mapped, const std::vector<PictureHead>& heads)
 {
-    struct stat status {};
+    const auto release = qScopeGuard([&mapped] { mapped.release(); });
+    if (!std::ranges::all_of(heads, [&](const PictureHead& head) { return fits(head, mapped.length); }))
+        return std::nullopt;
     if (heads.empty())
         return QList<QImage>();
-    if (file < 0 || fstat(file, &status) != 0 || (fcntl(file, F_GET_SEALS) & F_SEAL_SHRINK) == 0)
-        return std::nullopt;
-    const auto length = std::size_t(status.st_size);
-    if (!std::ranges::all_of(heads, [&](const PictureHead& head) { return fits(head, length); }))
-        return std::nullopt;
-    void* address = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, file, 0);
-    if (address == MAP_FAILED)
-        return std::nullopt;
-    auto* mapping = new Mapping{address, length, int(heads.size())};
+    auto* mapping = new Mapping{std::exchange(mapped.address, MAP_FAILED), mapped.length, int(heads.size())};
+    const void* address = mapping->address;
     QList<QImage> pictures;
     for (const PictureHead& head : heads)
-        pictures << QImage(static_cast<uchar*>(address) + head.offset, head.width, head.height,
-                           head.bytesPerLine, QImage::Format(head.format), &Mapping::release, mapping);
+        pictures << QImage(static_cast<uchar*>(const_cast<void*>(address)) + head.offset, head.width,
+                           head.height, head.bytesPerLine, QImage::Format(head.format), &Mapping::release,
+                           mapping);
     return pictures;
 }
+
+/// The memory file that the decoder passed, mapped; nothing if it may not be relied on.
+MappedFile mappedReply(int file)
+{
+    struct stat status {};
+    if (file < 0 || fstat(file, &status) != 0 || (fcntl(file, F_GET_SEALS) & F_SEAL_SHRINK) == 0)
+        return {};
+    const auto length = std::size_t(status.st_size);
+    return {-1, mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, file, 0), length};
+}
+
+/// Memory files with their pages in place, made ready on a thread of their own for pictures such as the last.
+/// The decoder copies the pixels into one: the first touch of fresh memory costs more than the copy, and this
+/// way no one waits for it. Two are kept, so that one is ready for an open that follows straight on the last,
+/// and only for pictures of up to 16 megapixels.
+class SpareFiles {
+public:
+    SpareFiles() : worker_([this] { prepare(); }) {}
+
+    ~SpareFiles()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_one();
+        worker_.join();
+        for (MappedFile& file : ready_)
+            file.release();
+    }
+
+    SpareFiles(const SpareFiles&) = delete;
+    SpareFiles& operator=(const SpareFiles&) = delete;
+
+    /// A file made ready, if there is one now.
+    MappedFile take()
+    {
+        const std::lock_guard lock(mutex_);
+        if (ready_.empty())
+            return {};
+        MappedFile file = ready_.back();
+        ready_.pop_back();
+        return file;
+    }
+
+    /// A file that was taken and not used.
+    void putBack(MappedFile file)
+    {
+        if (file.file < 0)
+            return;
+        const std::lock_guard lock(mutex_);
+        if (file.length == length_ && ready_.size() < kept)
+            ready_.push_back(file);
+        else
+            file.release();
+    }
+
+    /// Keeps files ready for pictures of `length` bytes.
+    void makeReady(std::size_t length)
+    {
+        if (length == 0 || length > largestSpare)
+            return;
+        {
+            const std::lock_guard lock(mutex_);
+            if (length != length_) {
+                for (MappedFile& file : ready_)
+                    file.release();
+                ready_.clear();
+                length_ = length;
+            }
+        }
+        changed_.notify_one();
+    }
+
+private:
+    static constexpr std::size_t largestSpare = std::size_t{64} << 20;
+    static constexpr std::size_t kept = 2;
+
+    void prepare()
+    {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return stopping_ || (length_ > 0 && ready_.size() < kept); });
+            if (stopping_)
+                return;
+            const std::size_t length = length_;
+            lock.unlock();
+
+            // Sealed, so that the decoder cannot cut it short under the pictures.
+            MappedFile made{memfd_create("pictures", MFD_CLOEXEC | MFD_ALLOW_SEALING), MAP_FAILED, length};
+            if (made.file >= 0 && ftruncate(made.file, off_t(length)) == 0 &&
+                fcntl(made.file, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) == 0)
+                made.address =
+                    mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, made.file, 0);
+            lock.lock();
+            if (made.address == MAP_FAILED) {
+                made.release();
+                length_ = 0;
+            } else if (length != length_ || ready_.size() >= kept) {
+                made.release();
+            } else {
+                ready_.push_back(made);
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<MappedFile> ready_;
+    std::size_t length_ = 0;
+    bool stopping_ = false;
+    std::thread worker_;
+};
 
 DecoderOutcome failed(DecoderEnd end)
 {
@@ -383,7 +580,9 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + limits_.wallClock;
         const auto kindLength = quint32(std::strlen(kind));
         const RequestHead head{kindLength, quint32(arguments.size()), quint32(limits_.processorTime.count())};
-        if (!sendAll(socket_, bytesOf(head) + QByteArray(kind, kindLength) + arguments))
+        MappedFile spare = spare_.take();
+        const auto keepSpare = qScopeGuard([this, &spare] { spare_.putBack(spare); });
+        if (!sendAll(socket_, bytesOf(head) + QByteArray(kind, kindLength) + arguments, spare.file))
             return failed(ended());
 
         ReplyHead reply{};
@@ -416,9 +615,15 @@ public:
             if (part == Received::ended)
                 return failed(ended());
         }
-        std::optional<QList<QImage>> pictures = picturesIn(file, heads);
+        const bool inSpare = reply.inSpareFile != 0 && spare.file >= 0;
+        if (reply.inSpareFile != 0 && !inSpare)
+            return failed(stop(DecoderEnd::died));
+        MappedFile pixels = inSpare ? std::exchange(spare, {}) : mappedReply(file);
+        const std::size_t length = pixels.length;
+        std::optional<QList<QImage>> pictures = picturesIn(pixels, heads);
         if (!pictures)
             return failed(stop(DecoderEnd::died));
+        spare_.makeReady(length);
         outcome.reply.pictures = std::move(*pictures);
         return outcome;
     }
@@ -517,6 +722,7 @@ private:
     }
 
     std::mutex mutex_;
+    SpareFiles spare_;
     DecoderLimits limits_ = defaultDecoderLimits;
     pid_t child_ = -1;
     int socket_ = -1;
@@ -551,6 +757,8 @@ std::optional<int> serveDecoderRequests(int& argc, char** argv)
     if (!socket)
         return std::nullopt;
 
+    // What goes wrong is the parent's to tell, in its own words.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     // Text in metafiles is drawn as the suite draws it, with the same faces and resolution.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication::setAttribute(Qt::AA_Use96Dpi);
@@ -559,8 +767,15 @@ std::optional<int> serveDecoderRequests(int& argc, char** argv)
 
     const rlimit noDump{0, 0};
     setrlimit(RLIMIT_CORE, &noDump);
-    while (serveOne(*socket)) {
+    // What a reply was made of is freed beside the next request, which then need not wait for it.
+    std::thread freeing;
+    while (std::optional<Sent> sent = serveOne(*socket)) {
+        if (freeing.joinable())
+            freeing.join();
+        freeing = std::thread([sent = std::move(*sent)]() mutable { sent = {}; });
     }
+    if (freeing.joinable())
+        freeing.join();
     return EXIT_SUCCESS;
 }
 
