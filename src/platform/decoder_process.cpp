@@ -594,7 +594,7 @@ public:
                 close(file);
         });
         if (received == Received::late)
-            return failed(stop());
+            return failed(stop(DecoderEnd::late));
         if (received == Received::ended)
             return failed(ended());
         if (reply.status == ReplyStatus::outOfMemory)
@@ -611,7 +611,7 @@ public:
                               receiveAll(socket_, outcome.reply.data.data(), std::size_t(reply.dataLength),
                                          &file, deadline)}) {
             if (part == Received::late)
-                return failed(stop());
+                return failed(stop(DecoderEnd::late));
             if (part == Received::ended)
                 return failed(ended());
         }
@@ -706,7 +706,7 @@ private:
                                                                             : DecoderEnd::died;
     }
 
-    DecoderEnd stop(DecoderEnd end = DecoderEnd::outOfTime)
+    DecoderEnd stop(DecoderEnd end)
     {
         kill(child_, SIGKILL);
         waitpid(child_, nullptr, 0);

@@ -21,7 +21,8 @@ struct DecoderReply {
 
 enum class DecoderEnd {
     replied,
-    outOfTime,   ///< It used up its processor time, or the reply did not come in time.
+    outOfTime,   ///< It used up its processor time.
+    late,        ///< Its reply did not come in time, and it was ended.
     outOfMemory, ///< An allocation failed against the address-space limit.
     died,        ///< It ended any other way, or could not be started.
 };
