@@ -235,12 +235,51 @@ void copyBeside(char* to, const uchar* from, std::size_t length)
         thread.join();
 }
 
+/// The memory file that came with a request, mapped with its pages in place on a thread beside the decoding.
+class SpareMapping {
+public:
+    explicit SpareMapping(int file)
+    {
+        struct stat status {};
+        if (file < 0 || fstat(file, &status) != 0)
+            return;
+        length_ = std::size_t(status.st_size);
+        mapping_ = std::thread([this, file] {
+            address_ = mmap(nullptr, length_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, file, 0);
+        });
+    }
+
+    ~SpareMapping()
+    {
+        if (const auto [address, length] = take(); address != MAP_FAILED)
+            munmap(address, length);
+    }
+
+    SpareMapping(const SpareMapping&) = delete;
+    SpareMapping& operator=(const SpareMapping&) = delete;
+
+    std::size_t length() const { return length_; }
+
+    /// The mapping, which the caller unmaps; MAP_FAILED if there is none.
+    std::pair<void*, std::size_t> take()
+    {
+        if (mapping_.joinable())
+            mapping_.join();
+        return {std::exchange(address_, MAP_FAILED), length_};
+    }
+
+private:
+    std::size_t length_ = 0;
+    void* address_ = MAP_FAILED;
+    std::thread mapping_;
+};
+
 /// The pixels of every picture in one memory file, which the parent maps instead of copying: the one that
 /// came with the request if they fit it well, else a new one. Unmapped by its destructor, once the reply is
 /// sent.
 class PictureFile {
 public:
-    PictureFile(int spare, const QList<QImage>& pictures)
+    PictureFile(SpareMapping& spare, const QList<QImage>& pictures)
     {
         std::size_t length = 0;
         for (const QImage& picture : pictures) {
@@ -250,12 +289,9 @@ public:
         }
         if (length == 0)
             return;
-        struct stat status {};
         // A spare much larger than the pictures would hold memory for as long as they live.
-        if (spare >= 0 && fstat(spare, &status) == 0 && std::size_t(status.st_size) >= length &&
-            std::size_t(status.st_size) - length <= std::size_t(status.st_size) / 4) {
-            length_ = std::size_t(status.st_size);
-            address_ = mmap(nullptr, length_, PROT_READ | PROT_WRITE, MAP_SHARED, spare, 0);
+        if (spare.length() >= length && spare.length() - length <= spare.length() / 4) {
+            std::tie(address_, length_) = spare.take();
             inSpare_ = address_ != MAP_FAILED;
         }
         if (!inSpare_)
@@ -325,6 +361,7 @@ std::optional<Sent> serveOne(int socket)
         receiveAll(socket, arguments.data(), std::size_t(arguments.size()), &spare) != Received::all)
         return std::nullopt;
 
+    SpareMapping spareMapping(spare);
     ReplyHead reply{ReplyStatus::unknownKind, 0, 0, 0, 0};
     DecoderReply served;
     std::unique_ptr<PictureFile> pictures;
@@ -333,7 +370,7 @@ std::optional<Sent> serveOne(int socket)
         limitMemory(found->second.memory);
         try {
             served = found->second.serve(arguments);
-            pictures = std::make_unique<PictureFile>(spare, served.pictures);
+            pictures = std::make_unique<PictureFile>(spareMapping, served.pictures);
             reply = {ReplyStatus::replied, quint32(pictures->heads().size()), quint64(served.data.size()),
                      pictures->inSpare(), 0};
         } catch (const std::bad_alloc&) {
