@@ -22,6 +22,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -794,6 +795,10 @@ std::optional<int> serveDecoderRequests(int& argc, char** argv)
     if (!socket)
         return std::nullopt;
 
+    // A picture's memory stays with the process for the next, which would otherwise wait for the first touch
+    // of fresh pages, up to what a 16-megapixel picture takes; beyond that it goes back to the system.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     // What goes wrong is the parent's to tell, in its own words.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     // Text in metafiles is drawn as the suite draws it, with the same faces and resolution.

@@ -46,8 +46,9 @@ struct DecoderLimits {
     std::chrono::milliseconds wallClock; ///< A read that blocks uses no processor.
 };
 
-/// What a picture of the largest allowed size needs, with margin on this machine.
-inline constexpr DecoderLimits defaultDecoderLimits{std::chrono::seconds(10), std::chrono::seconds(30)};
+/// About twice the processor time of the slowest picture of the largest allowed size, a GIF, and three times
+/// that on the clock, for a busy machine.
+inline constexpr DecoderLimits defaultDecoderLimits{std::chrono::seconds(15), std::chrono::seconds(45)};
 
 /// For the tests, which cannot wait as long as a user can.
 void setDecoderLimits(DecoderLimits limits);
