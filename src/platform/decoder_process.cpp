@@ -65,7 +65,7 @@ struct ReplyHead {
     quint32 pictureCount;
     quint64 dataLength;
     quint32 inSpareFile; ///< Whether the pixels are in the file that came with the request.
-    quint32 unused;
+    quint32 padding;
 };
 
 struct PictureHead {
@@ -217,6 +217,23 @@ void limitMemory(std::size_t memory)
         setSoftLimit(RLIMIT_AS, inUse + memory + workingRoom);
 }
 
+/// A thread that runs `work`, or else `work` run at once if no thread can be had, as when memory is short.
+/// Work that cannot be copied, which only frees what it holds, is freed with the thread that failed.
+template <class Work>
+std::thread beside(Work work)
+{
+    try {
+        if constexpr (std::is_copy_constructible_v<Work>)
+            return std::thread(work);
+        else
+            return std::thread(std::move(work));
+    } catch (const std::system_error&) {
+        if constexpr (std::is_copy_constructible_v<Work>)
+            work();
+        return {};
+    }
+}
+
 /// Copies on several threads: the copy runs at the pace of the first touch of each page of the memory file,
 /// which several threads make in parallel.
 void copyBeside(char* to, const uchar* from, std::size_t length)
@@ -230,10 +247,13 @@ void copyBeside(char* to, const uchar* from, std::size_t length)
     const std::size_t part = (length / threads + 4095) & ~std::size_t(4095);
     std::vector<std::thread> copying;
     for (std::size_t start = part; start < length; start += part)
-        copying.emplace_back([=] { std::memcpy(to + start, from + start, std::min(part, length - start)); });
+        copying.push_back(
+            beside([=] { std::memcpy(to + start, from + start, std::min(part, length - start)); }));
     std::memcpy(to, from, std::min(part, length));
-    for (std::thread& thread : copying)
-        thread.join();
+    for (std::thread& thread : copying) {
+        if (thread.joinable())
+            thread.join();
+    }
 }
 
 /// The memory file that came with a request, mapped with its pages in place on a thread beside the decoding.
@@ -245,7 +265,7 @@ public:
         if (file < 0 || fstat(file, &status) != 0)
             return;
         length_ = std::size_t(status.st_size);
-        mapping_ = std::thread([this, file] {
+        mapping_ = beside([this, file] {
             address_ = mmap(nullptr, length_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, file, 0);
         });
     }
@@ -814,7 +834,7 @@ std::optional<int> serveDecoderRequests(int& argc, char** argv)
     while (std::optional<Sent> sent = serveOne(*socket)) {
         if (freeing.joinable())
             freeing.join();
-        freeing = std::thread([sent = std::move(*sent)]() mutable { sent = {}; });
+        freeing = beside([sent = std::move(*sent)]() mutable { sent = {}; });
     }
     if (freeing.joinable())
         freeing.join();
