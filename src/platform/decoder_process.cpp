@@ -21,7 +21,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <limits>
 #include <malloc.h>
 #include <map>
 #include <memory>
@@ -78,6 +77,9 @@ struct PictureHead {
 
 /// No reply could hold more pictures: the largest has a few hundred frames.
 constexpr quint32 mostPictures = 1 << 16;
+
+/// Nor more bytes of its own than the largest file that can be read.
+constexpr quint64 longestData = quint64{2} << 30;
 
 struct Registered {
     DecoderRequest serve;
@@ -454,7 +456,8 @@ bool fits(const PictureHead& head, std::size_t length)
     const auto format = QImage::Format(head.format);
     const qint64 least = (qint64(head.width) * QImage::toPixelFormat(format).bitsPerPixel() + 7) / 8;
     const quint64 end = head.offset + quint64(head.bytesPerLine) * quint64(head.height);
-    return head.bytesPerLine >= least && head.bytesPerLine % 4 == 0 && end >= head.offset && end <= length;
+    return head.bytesPerLine >= least && head.bytesPerLine % 4 == 0 && head.offset % 4 == 0 &&
+           end >= head.offset && end <= length;
 }
 
 /// A mapped memory file.
@@ -658,7 +661,7 @@ public:
         if (reply.status == ReplyStatus::outOfMemory)
             return failed(DecoderEnd::outOfMemory);
         if (reply.status != ReplyStatus::replied || reply.pictureCount > mostPictures ||
-            reply.dataLength > quint64(std::numeric_limits<qsizetype>::max() / 2))
+            reply.dataLength > longestData)
             return failed(stop(DecoderEnd::died));
 
         std::vector<PictureHead> heads(reply.pictureCount);
