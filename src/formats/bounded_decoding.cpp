@@ -45,7 +45,8 @@ Result ask(const char* kind, const QByteArray& arguments, Read read)
     QDataStream in(outcome.reply.data);
     qint32 error = 0;
     in >> error;
-    result.error = bounded(LoadError(error));
+    const bool known = error >= qint32(LoadError::none) && error <= qint32(LoadError::outOfMemory);
+    result.error = known ? bounded(LoadError(error)) : LoadError::damaged;
     if (result.error == LoadError::none)
         read(in, outcome.reply.pictures, result);
     if (in.status() != QDataStream::Ok && result.error == LoadError::none) {
