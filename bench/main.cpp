@@ -1,11 +1,16 @@
 // Runs the benchmarks that the other files register, inside an application that needs no display.
 
+#include "platform/decoder_process.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
+    if (const auto decoded = platform::serveDecoderRequests(argc, argv))
+        return *decoded;
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

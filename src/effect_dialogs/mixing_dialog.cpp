@@ -8,7 +8,7 @@
 #include "effect_dialogs/bevel.h"
 #include "effect_dialogs/dialog_controls.h"
 #include "effects/patterns/effect_catalogue.h"
-#include "formats/picture_loader.h"
+#include "formats/bounded_decoding.h"
 #include "platform/decode_beside.h"
 #include "platform/folders.h"
 #include "platform/fonts.h"
@@ -144,7 +144,8 @@ void FPicture::loadSelectedFile()
     if (!path.isEmpty()) {
         // Transparent parts are kept, so that they can leave the edited picture alone.
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        picture = platform::decodeBeside([&] { return formats::loadPictureWithAlpha(path); }).picture;
+        picture =
+            platform::decodeBeside([&] { return formats::bounded::loadPictureWithAlpha(path); }).picture;
         QGuiApplication::restoreOverrideCursor();
         // The windows went on meanwhile, and another file may have been chosen.
         if (File1->selectedFile() != path)

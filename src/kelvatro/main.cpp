@@ -3,10 +3,14 @@
 #include "icon_editor/icon_editor.h"
 #include "picture_editor/picture_editor.h"
 #include "platform/application.h"
+#include "platform/decoder_process.h"
 #include "shell/suite.h"
 
 int main(int argc, char** argv)
 {
+    if (const auto decoded = platform::serveDecoderRequests(argc, argv))
+        return *decoded;
+
     platform::Application application(argc, argv, "Quellmoor LQS");
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,6 +1,6 @@
 #include "picture_editor/background.h"
 
-#include "formats/picture_loader.h"
+#include "formats/bounded_decoding.h"
 #include "platform/decode_beside.h"
 #include "platform/settings.h"
 #include "shell/pictures.h"
@@ -13,8 +13,8 @@ Background chosenBackground(const shell::Session& session)
     const QString choice = platform::preference("QVbg");
     if (choice == "1") {
         const QString file = platform::preference("QVbgadd");
-        return {
-            QPixmap::fromImage(platform::decodeBeside([&] { return formats::loadPicture(file).picture; }))};
+        return {QPixmap::fromImage(
+            platform::decodeBeside([&] { return formats::bounded::loadPicture(file).picture; }))};
     }
     if (choice.isEmpty() && session.ThemeName.isEmpty())
         return {shell::programPicture("QVbg.skin")};

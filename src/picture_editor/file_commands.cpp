@@ -2,7 +2,7 @@
 
 #include "effects/engine/edit_state.h"
 #include "formats/bmp_writer.h"
-#include "formats/picture_loader.h"
+#include "formats/bounded_decoding.h"
 #include "picture_editor/failure_reports.h"
 #include "picture_editor/hand_over_file.h"
 #include "picture_editor/start_guide.h"
@@ -131,7 +131,7 @@ void FileCommands::load(const QString& path)
     Timer2.callOnTimeout(this, &FileCommands::loadStalled);
     Timer2.start(loadPatience);
 
-    formats::LoadResult loaded = platform::decodeBeside([&] { return formats::loadPicture(path); });
+    formats::LoadResult loaded = platform::decodeBeside([&] { return formats::bounded::loadPicture(path); });
     const bool read = bool(loaded);
     if (read) {
         belongTo(path);

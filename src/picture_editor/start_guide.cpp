@@ -4,7 +4,7 @@
 #include "controls/image.h"
 #include "controls/label.h"
 #include "controls/layout.h"
-#include "formats/picture_loader.h"
+#include "formats/bounded_decoding.h"
 #include "picture_editor/failure_reports.h"
 #include "picture_editor/hand_over_file.h"
 #include "platform/artwork.h"
@@ -204,7 +204,8 @@ void SProject::browse()
     Text1->setText(choice->path);
     finishButton_->setEnabled(true);
     finishButton_->setFocus();
-    showThumbnail(platform::decodeBeside([&] { return formats::loadPicture(choice->path).picture; }));
+    showThumbnail(
+        platform::decodeBeside([&] { return formats::bounded::loadPicture(choice->path).picture; }));
 }
 
 void SProject::showThumbnail(const QImage& picture)

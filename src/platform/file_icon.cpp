@@ -3,8 +3,11 @@
 #include "platform/file_icon.h"
 
 #include "platform/decode_beside.h"
+#include "platform/decoder_process.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -88,16 +91,22 @@ QString unescaped(const QString& value)
     return text;
 }
 
+/// The first bytes of a regular file. Opening a pipe would wait for a writer, and a device need never end.
+QByteArray regularFileStart(const QString& path, qint64 length)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(std::min(file.size(), length));
+}
+
 /// The "Icon" of a desktop entry's main group: a theme's icon name or a picture's full path.
 QString entryIconName(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
     // An entry is a few lines long; a large file that only bears the name is not read whole.
     constexpr qint64 longestEntry = 64 * 1024;
     bool inMainGroup = false;
-    for (const QByteArray& bytes : file.read(longestEntry).split('\n')) {
+    for (const QByteArray& bytes : regularFileStart(path, longestEntry).split('\n')) {
         const QString line = QString::fromUtf8(bytes).trimmed();
         if (line.startsWith('['))
             inMainGroup = line == "[Desktop Entry]";
@@ -107,18 +116,45 @@ QString entryIconName(const QString& path)
     return {};
 }
 
+constexpr char entryPictureKind[] = "entry picture";
+
+/// Qt's readers refuse a picture of more than 256 MiB; this leaves room for its file and a copy.
+constexpr std::size_t entryPictureMemory = std::size_t{1} << 30;
+
+/// In the decoder process: the picture at `path`, drawn at the size it is wanted where its kind allows.
+DecoderReply serveEntryPicture(const QByteArray& request)
+{
+    QString path;
+    int side = 0;
+    QDataStream in(request);
+    in >> path >> side;
+    // The largest file that Qt's readers would take.
+    constexpr qint64 longestPicture = qint64{1} << 30;
+    QByteArray bytes = regularFileStart(path, longestPicture);
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    QImageReader reader(&file);
+    if (reader.supportsOption(QImageIOHandler::ScaledSize))
+        reader.setScaledSize(reader.size().scaled(side, side, Qt::KeepAspectRatio));
+    const QImage picture = reader.read();
+    return {{}, picture.isNull() ? QList<QImage>{} : QList<QImage>{picture}};
+}
+
+[[maybe_unused]] const bool registered =
+    registerDecoderRequest(entryPictureKind, serveEntryPicture, entryPictureMemory);
+
 /// A picture that an entry names by its path can be any file at all, so it is read as the suite reads every
-/// picture: beside the interface thread, and drawn at the size it is wanted where its kind allows.
+/// picture: beside the interface thread, in the decoder process.
 QIcon entryIcon(const QString& path, int side)
 {
     const QString name = entryIconName(path);
     if (!QDir::isAbsolutePath(name))
         return themeIcon(name);
     const QImage picture = decodeBeside([&name, side] {
-        QImageReader reader(name);
-        if (reader.supportsOption(QImageIOHandler::ScaledSize))
-            reader.setScaledSize(reader.size().scaled(side, side, Qt::KeepAspectRatio));
-        return reader.read();
+        QByteArray request;
+        QDataStream out(&request, QIODevice::WriteOnly);
+        out << name << side;
+        return askDecoder(entryPictureKind, request).reply.pictures.value(0);
     });
     return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace support;
@@ -81,6 +83,21 @@ TEST(FileTypeIcon, ReadsTheEntrysOwnPictureWhileTheWindowsGoOn)
     EXPECT_EQ(platform::fileTypeIcon(entry, side),
               pattern(2).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     EXPECT_TRUE(answered);
+}
+
+TEST(FileTypeIcon, IsNeverReadFromADeviceOrAPipe)
+{
+    const QString pipe = homePath("pipe.png");
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit(), 0600), 0);
+    const QString pipedEntry = homePath("itself a pipe.desktop");
+    ASSERT_EQ(mkfifo(pipedEntry.toLocal8Bit(), 0600), 0);
+    const QImage text = themePicture("text-x-generic").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+    // Either would wait for good: a terminal's master end and a pipe give no end of the file.
+    for (const QString& entry :
+         {writeEntry("terminal", "Icon=/dev/ptmx\n"), writeEntry("piped", "Icon=" + pipe.toUtf8())})
+        EXPECT_EQ(platform::fileTypeIcon(entry, side), text) << qPrintable(entry);
+    EXPECT_FALSE(platform::fileTypeIcon(pipedEntry, side).isNull());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The main() of every test program: an application with no display, and a fresh sandbox for each test.
 
 #include "platform/application.h"
+#include "platform/decoder_process.h"
 #include "support/sandbox.h"
 
 #include <gmock/gmock.h>
@@ -41,6 +42,9 @@ void failOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 int main(int argc, char** argv)
 {
+    if (const auto decoded = platform::serveDecoderRequests(argc, argv))
+        return *decoded;
+
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new SandboxPerTest);
 

@@ -2,6 +2,7 @@
 
 #include "icon_editor/files/animated_pointer.h"
 
+#include "formats/bounded_decoding.h"
 #include "platform/decode_beside.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ void AnimatedPointer::play(const QString& path)
     // The windows go on painting while the file is read, and may close meanwhile.
     const QPointer<AnimatedPointer> alive(this);
     formats::AnimatedCursor cursor =
-        platform::decodeBeside([&path] { return formats::loadAnimatedCursor(path); });
+        platform::decodeBeside([&path] { return formats::bounded::loadAnimatedCursor(path); });
     if (!alive)
         return;
     TestCursor = std::move(cursor);

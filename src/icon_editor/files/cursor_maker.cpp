@@ -6,6 +6,7 @@
 #include "controls/image.h"
 #include "controls/label.h"
 #include "controls/layout.h"
+#include "formats/bounded_decoding.h"
 #include "formats/icon_reader.h"
 #include "icon_editor/files/dialog_memory.h"
 #include "icon_editor/files/file_error.h"
@@ -93,7 +94,8 @@ void frmAni::addBrowser()
     connect(fleFile, &QListWidget::itemSelectionChanged, this, [this, picPrev] {
         const QString path = fleFile->selectedFile();
         const QPointer<PixelBox> preview(picPrev);
-        const formats::Icon cursor = platform::decodeBeside([&path] { return formats::loadIcon(path); });
+        const formats::Icon cursor =
+            platform::decodeBeside([&path] { return formats::bounded::loadIcon(path); });
         if (preview && cursor)
             preview->setPicture(cursor.picture);
     });
@@ -177,12 +179,12 @@ std::optional<QByteArray> frmAni::makeAnimation(quint32 rate)
         Made result;
         QByteArrayList frames;
         for (const QString& path : paths) {
-            const formats::IconFile& frame = result.frames.emplace_back(formats::loadIconFile(path));
+            const formats::IconFile& frame = result.frames.emplace_back(formats::bounded::loadIconFile(path));
             if (!frame)
                 return result;
             frames << frame.bytes;
         }
-        result.animation = formats::encodeAnimatedCursor(frames, rate);
+        result.animation = formats::bounded::encodeAnimatedCursor(frames, rate);
         return result;
     });
     if (!alive)

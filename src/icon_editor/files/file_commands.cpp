@@ -2,8 +2,8 @@
 
 #include "icon_editor/files/file_commands.h"
 
+#include "formats/bounded_decoding.h"
 #include "formats/icon_reader.h"
-#include "formats/picture_loader.h"
 #include "icon_editor/files/association_dialog.h"
 #include "icon_editor/files/command_line.h"
 #include "icon_editor/files/cursor_maker.h"
@@ -30,7 +30,7 @@ namespace {
 
 formats::LoadResult readPicture(const QString& path)
 {
-    return platform::decodeBeside([&path] { return formats::loadPicture(path, transparentColour); });
+    return platform::decodeBeside([&path] { return formats::bounded::loadPicture(path, transparentColour); });
 }
 
 /// The picture by which the desktop shows the file. A file that is not there has none.
@@ -39,8 +39,8 @@ QImage shellIcon(const QString& path)
     if (!QFileInfo::exists(path))
         return {};
     const QImage own = platform::decodeBeside([&path] {
-        const QImage picture = formats::loadIcon(path).picture;
-        return picture.isNull() ? formats::loadAnimatedCursor(path).steps.value(0).picture : picture;
+        const QImage picture = formats::bounded::loadIcon(path).picture;
+        return picture.isNull() ? formats::bounded::loadAnimatedCursor(path).steps.value(0).picture : picture;
     });
     if (own.isNull())
         return platform::fileTypeIcon(path, canvasSide);

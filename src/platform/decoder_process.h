@@ -1,0 +1,65 @@
+// Files that the user names are decoded in a process of the suite's own program, which the system holds to a
+// time and a memory limit, so that no file can hold the suite or take its memory.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+
+namespace platform {
+
+/// What the decoder process gives back for a request: a few bytes of its own and any number of pictures,
+/// whose pixels come back in shared memory rather than through the socket.
+struct DecoderReply {
+    QByteArray data;
+    QList<QImage> pictures;
+};
+
+enum class DecoderEnd {
+    replied,
+    outOfTime,   ///< It used up its processor time.
+    late,        ///< Its reply did not come in time, and it was ended.
+    outOfMemory, ///< An allocation failed against the address-space limit.
+    died,        ///< It ended any other way, or could not be started.
+};
+
+struct DecoderOutcome {
+    DecoderEnd end = DecoderEnd::died;
+    DecoderReply reply; ///< Empty unless `end` is `replied`.
+};
+
+/// Serves one kind of request inside the decoder process. It may throw std::bad_alloc.
+using DecoderRequest = DecoderReply (*)(const QByteArray& arguments);
+
+/// Makes a kind of request known, by a namespace-scope registration in the file that asks for it. The decoder
+/// is the asking program itself, so it has every kind that its parent can ask for. `memory` is the address
+/// space that one request may take beyond what the process holds when it begins.
+bool registerDecoderRequest(const char* kind, DecoderRequest serve, std::size_t memory);
+
+/// The limits that each request is held to.
+struct DecoderLimits {
+    std::chrono::seconds processorTime;
+    std::chrono::milliseconds wallClock; ///< A read that blocks uses no processor.
+};
+
+/// About twice the processor time of the slowest picture of the largest allowed size, a GIF, and three times
+/// that on the clock, for a busy machine.
+inline constexpr DecoderLimits defaultDecoderLimits{std::chrono::seconds(15), std::chrono::seconds(45)};
+
+/// For the tests, which cannot wait as long as a user can.
+void setDecoderLimits(DecoderLimits limits);
+
+/// Hands a request to the decoder process, starting one if none is running, and waits for its reply within
+/// the limits; a process that went over them is ended. Requests from several threads are served one at a
+/// time.
+DecoderOutcome askDecoder(const char* kind, const QByteArray& arguments);
+
+/// The decoder process's main(), to be called first in main(): it serves requests until its parent goes, then
+/// gives the exit status. In any other process it returns at once, with nothing.
+std::optional<int> serveDecoderRequests(int& argc, char** argv);
+
+} // namespace platform
