@@ -1,8 +1,14 @@
-// Draws embedded bitmaps, with the nearest that QPainter has to their raster operations.
+// Draws embedded bitmaps, with the nearest that QPainter has to their raster operations. A bitmap that cannot
+// be read is left out, and the rest of the picture drawn.
 
 #include "formats/wmf/bitmaps.h"
 
 #include "formats/dib_reader.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <algorithm>
 
 namespace formats::wmf {
 namespace {
@@ -16,7 +22,18 @@ enum RasterOperation : quint32 {
     whiteness = 0xFF0062,
 };
 
+enum Compression : quint32 { jpeg = 4, png = 5 };
+enum BrushStyle : quint16 { pattern = 3 };
+
 constexpr double workPerBitmapPixel = 16;
+// Decoding a compressed picture, for each pass over its pixels: a progressive JPEG makes one for each scan.
+constexpr double workPerDecodedPixel = 30;
+constexpr QByteArrayView jpegScanMarker = "\xFF\xDA";
+
+// The old form of a brush's bitmap, with no colour table: a pointer and reserved bytes may come between its
+// header and its bits.
+constexpr int oldBitmapHeaderLength = 10;
+constexpr int oldBitmapGapLength = 22;
 
 // These come as a black-and-white mask and a picture, for which the modes agree exactly with the bits.
 QPainter::CompositionMode modeFor(quint32 operation)
@@ -41,16 +58,104 @@ void fillArea(quint32 operation, const QRectF& area, const State& state, Canvas&
         canvas.fill(canvas.pixelsOf(area), operation == blackness ? Qt::black : Qt::white);
 }
 
+/// A JPEG or PNG picture in place of a bitmap's pixels, if it can be decoded within the budget.
+QImage readCompressed(QByteArrayView bytes, Canvas& canvas)
+{
+    QByteArray data = bytes.toByteArray();
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > maxPixels)
+        return {};
+    const double passes = reader.format() == "jpeg" ? std::max<qsizetype>(1, data.count(jpegScanMarker)) : 2;
+    const double work = workPerDecodedPixel * passes * size.width() * size.height();
+    if (!canvas.canAfford(work))
+        return {};
+    canvas.spend(work);
+    return reader.read().convertToFormat(QImage::Format_ARGB32);
+}
+
+/// A packed bitmap: its header, colour table and pixels. Null if it cannot be drawn.
 QImage readBitmap(QByteArrayView dib, Canvas& canvas)
 {
-    QImage bitmap = readPackedDib(dib);
-    canvas.spend(workPerBitmapPixel * bitmap.width() * bitmap.height());
+    try {
+        ByteReader in(dib);
+        DibHeader header;
+        try {
+            header = readDibHeader(in);
+        } catch (const Refusal&) {
+            // Pictures that Qt decodes may stand in for the pixels; they follow the header directly.
+            ByteReader fields(dib);
+            const quint32 length = fields.u32();
+            fields.skip(12);
+            const quint32 compression = fields.u32();
+            if ((compression != jpeg && compression != png) || length > quint32(dib.size()))
+                return {};
+            return readCompressed(dib.sliced(length), canvas);
+        }
+        canvas.spend(workPerBitmapPixel * double(header.width) * double(header.height));
+
+        // The colour table runs up to the pixels, whatever the header says of its length.
+        if (!header.runLengthEncoded && header.bitCount <= 8) {
+            const qint64 pixels = dibRowLength(header.width, header.bitCount) * header.height;
+            const qint64 table = in.remaining() - pixels;
+            if (table >= 0)
+                header.colourCount = std::min<qint64>(header.colourCount, table / header.colourLength);
+        }
+        const ColourTable colours = readColourTable(in, header);
+        return readDibPixels(in, header, colours);
+    } catch (const Refusal& refusal) {
+        if (refusal.error == LoadError::tooLarge)
+            throw;
+        return {};
+    }
+}
+
+/// The old form of bitmap that some brushes hold, top row first, in 1, 24 or 32 bits. Null if it cannot be
+/// read. Its ones take the background colour, its noughts the text colour.
+QImage readOldBitmap(ByteReader in, const State& state, Canvas& canvas)
+{
+    if (in.remaining() < oldBitmapHeaderLength)
+        return {};
+    in.skip(2); // type
+    const int width = in.i16();
+    const int height = in.i16();
+    const int rowLength = in.u16();
+    const int planes = in.u8();
+    const int bitCount = in.u8();
+    if (width <= 0 || height <= 0 || planes != 1 || (bitCount != 1 && bitCount != 24 && bitCount != 32) ||
+        rowLength < (width * bitCount + 7) / 8)
+        return {};
+    const qint64 length = qint64(rowLength) * height;
+    if (in.remaining() >= oldBitmapGapLength + length)
+        in.skip(oldBitmapGapLength);
+    if (in.remaining() < length)
+        return {};
+    canvas.spend(workPerBitmapPixel * double(width) * height);
+
+    const auto* bits = reinterpret_cast<const uchar*>(in.take(length).data());
+    QImage bitmap = allocated(QImage(width, height, QImage::Format_RGB32));
+    for (int y = 0; y < height; ++y) {
+        const uchar* row = bits + qint64(y) * rowLength;
+        auto* line = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (bitCount == 1)
+                line[x] = (row[x / 8] >> (7 - x % 8) & 1 ? state.background : state.textColour).rgb();
+            else
+                line[x] = qRgb(row[x * bitCount / 8 + 2], row[x * bitCount / 8 + 1], row[x * bitCount / 8]);
+        }
+    }
     return bitmap;
 }
 
+/// Whatever the compression: Qt's pictures stand upright however they are stored.
 bool isBottomUp(ByteReader dib)
 {
-    return !readDibHeader(dib).topDown;
+    constexpr quint32 coreHeaderLength = 12;
+    if (dib.u32() == coreHeaderLength)
+        return true;
+    dib.skip(4); // width
+    return dib.i32() > 0;
 }
 
 } // namespace
@@ -78,6 +183,8 @@ void playBitmap(Record record, const State& state, Canvas& canvas)
 
     const QRectF target = readArea(in);
     const QImage bitmap = readBitmap(in.rest(), canvas);
+    if (bitmap.isNull())
+        return;
     if (function == Function::copyBitmap)
         source.setSize(target.size());
     if (function == Function::stretchDib && isBottomUp(in))
@@ -89,10 +196,18 @@ void playBitmap(Record record, const State& state, Canvas& canvas)
                           modeFor(operation));
 }
 
-QBrush readDibBrush(ByteReader& in, Canvas& canvas)
+Object readDibBrush(ByteReader& in, const State& state, Canvas& canvas)
 {
-    in.skip(4); // style and colour usage
-    return {readBitmap(in.rest(), canvas)};
+    const quint16 style = in.u16();
+    in.skip(2); // colour usage
+    const QImage bitmap = style == pattern ? readOldBitmap(in, state, canvas) : readBitmap(in.rest(), canvas);
+    return bitmap.isNull() ? Object() : QBrush(bitmap);
+}
+
+Object readPatternBrush(ByteReader& in, const State& state, Canvas& canvas)
+{
+    const QImage bitmap = readOldBitmap(in, state, canvas);
+    return bitmap.isNull() ? Object() : QBrush(bitmap);
 }
 
 } // namespace formats::wmf
