@@ -25,7 +25,7 @@ enum RasterOperation : quint32 {
 enum Compression : quint32 { jpeg = 4, png = 5 };
 enum BrushStyle : quint16 { pattern = 3 };
 
-constexpr double workPerBitmapPixel = 16;
+constexpr double workPerBitmapPixel = 8; // read
 // Decoding a compressed picture, for each pass over its pixels: a progressive JPEG makes one for each scan.
 constexpr double workPerDecodedPixel = 30;
 constexpr QByteArrayView jpegScanMarker = "\xFF\xDA";
@@ -191,9 +191,13 @@ void playBitmap(Record record, const State& state, Canvas& canvas)
         source.moveTop(bitmap.height() - source.bottom());
 
     const QRect part = source.normalized().toRect() & bitmap.rect();
-    if (!part.isEmpty())
-        canvas.drawBitmap(bitmap.copy(part).mirrored(source.width() < 0, source.height() < 0), target,
-                          modeFor(operation));
+    if (part.isEmpty())
+        return;
+    // A whole bitmap of millions of pixels is drawn as it is, not copied first.
+    QImage shown = part == bitmap.rect() ? bitmap : bitmap.copy(part);
+    if (source.width() < 0 || source.height() < 0)
+        shown.mirror(source.width() < 0, source.height() < 0);
+    canvas.drawBitmap(shown, target, modeFor(operation));
 }
 
 Object readDibBrush(ByteReader& in, const State& state, Canvas& canvas)

@@ -28,6 +28,7 @@ constexpr double workPerCrossingPassed = 3;
 constexpr double workPerClipRectangle = 200; // for each rectangle of the clip, on each call
 constexpr double workPerPatternPixel = 8;    // filled with a pattern, where a plain colour costs 1
 constexpr double workPerBlendedPixel = 25;   // of a bitmap drawn otherwise than over the picture
+constexpr double workPerReducedPixel = 4;    // of a bitmap made smaller, counted before
 constexpr double smoothPixelFactor = 2;
 constexpr double workPerFace = 1.5e7; // looked up for the first time
 
@@ -144,12 +145,16 @@ void Canvas::drawBitmap(const QImage& bitmap, const QRectF& logical, QPainter::C
     const QPointF diagonal = mapping().map(logical.bottomRight()) - mapping().map(logical.topLeft());
 
     // QPainter only picks pixels, which suits enlarging but makes a reduced photograph grainy.
+    if (bitmap.width() > target.width() || bitmap.height() > target.height())
+        spend(workPerReducedPixel * bitmap.width() * bitmap.height());
     const QImage reduced = bitmap.scaled(bitmap.size().boundedTo(target.size()), Qt::IgnoreAspectRatio,
                                          Qt::SmoothTransformation);
     begin(clip(), target,
           mode == QPainter::CompositionMode_SourceOver ? workPerPatternPixel : workPerBlendedPixel);
     painter_.setCompositionMode(mode);
-    painter_.drawImage(target, reduced.mirrored(diagonal.x() < 0, diagonal.y() < 0));
+    painter_.drawImage(target, diagonal.x() < 0 || diagonal.y() < 0
+                                   ? reduced.mirrored(diagonal.x() < 0, diagonal.y() < 0)
+                                   : reduced);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
