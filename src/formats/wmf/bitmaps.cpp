@@ -148,7 +148,7 @@ QImage readOldBitmap(ByteReader in, const State& state, Canvas& canvas)
     return bitmap;
 }
 
-/// Whatever the compression: Qt's pictures stand upright however they are stored.
+/// From the sign of the height, which every header but the oldest has, whatever its compression.
 bool isBottomUp(ByteReader dib)
 {
     constexpr quint32 coreHeaderLength = 12;

@@ -51,11 +51,20 @@ struct Line {
 };
 
 /// Where the elements of `outline` from `first` on may ink, with the font's own box for the character.
-QRectF boxOf(const QPainterPath& outline, int first, QRectF box)
+QRectF boxOf(const QPainterPath& outline, int first, const QRectF& box)
 {
-    for (int i = first; i < outline.elementCount(); ++i)
-        box |= QRectF(outline.elementAt(i), QSizeF(0, 0));
-    return box;
+    double left = box.left();
+    double right = box.right();
+    double top = box.top();
+    double bottom = box.bottom();
+    for (int i = first; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element element = outline.elementAt(i);
+        left = std::min(left, element.x);
+        right = std::max(right, element.x);
+        top = std::min(top, element.y);
+        bottom = std::max(bottom, element.y);
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
 Line setLine(const QStringList& characters, const QFont& face, const std::vector<int>& advances, double unit)
@@ -70,7 +79,7 @@ Line setLine(const QStringList& characters, const QFont& face, const std::vector
         double start = 0;
         for (const QString& character : characters) {
             if (!character.isEmpty()) {
-                // A mark that joins the character before it has its ink on that character, and no advance.
+                // The font's box for a combining mark has no width: its own outline shows where it inks.
                 QPainterPath alone;
                 alone.addText(start, 0, face, character);
                 line.glyphs.push_back({boxOf(alone, 0, metrics.boundingRect(character).translated(start, 0)),
