@@ -262,28 +262,6 @@ TEST(Metafile, NoRecordRaisesWhatTheRestMaySpend)
                   LoadError::tooLarge);
 }
 
-TEST(Metafile, LeavesOutWhatItCannotDrawAndDrawsTheRest)
-{
-    const QByteArray corner = rectangle(0, 0, 40, 20);
-    const QRect all(0, 0, 80, 80);
-    const struct {
-        const char* name;
-        QByteArray records;
-    } cases[] = {
-        {"a compressed picture that cannot be decoded",
-         stretchedBitmap(all, dibHeader(2, 2, 0, 0, 4) + "not a picture")},
-        {"a compression that no reader knows", stretchedBitmap(all, dibHeader(2, 2, 8, 0, 9) + u32(0, 0, 0))},
-        {"too few pixels", stretchedBitmap(all, dibHeader(2, 2, 24) + u32(0))},
-        {"a brush of too few pixels", record(0x0142, u16(5, 0) + dibHeader(8, 8, 24)) + use(2)},
-        {"an old brush of too few pixels", record(0x01F9, u16(0, 4, 4, 2) + formats::u8(1, 1)) + use(2)},
-        {"an old brush of 8 bits",
-         record(0x0142, u16(3, 0, 0, 1, 1, 2) + formats::u8(1, 8) + u16(0)) + use(2)},
-    };
-    for (const auto& [name, records] : cases)
-        EXPECT_TRUE(looksLike(sampled(played(records + corner)), sketch({"rr..", "....", "....", "...."})))
-            << name;
-}
-
 QByteArray encoded(const QImage& picture, const char* format)
 {
     QByteArray bytes;
@@ -291,6 +269,38 @@ QByteArray encoded(const QImage& picture, const char* format)
     buffer.open(QIODevice::WriteOnly);
     picture.save(&buffer, format);
     return bytes;
+}
+
+int messagesShown = 0;
+
+TEST(Metafile, LeavesOutWhatItCannotDrawAndDrawsTheRest)
+{
+    const QByteArray corner = rectangle(0, 0, 40, 20);
+    const QRect all(0, 0, 80, 80);
+    QByteArray damagedPng = encoded(sketch({"rg", "by"}), "PNG");
+    damagedPng[damagedPng.indexOf("IDAT") - 1] += 4; // its data is said to run on into the next chunk
+    const struct {
+        const char* name;
+        QByteArray records;
+    } cases[] = {
+        {"a compressed picture that cannot be decoded",
+         stretchedBitmap(all, dibHeader(2, 2, 0, 0, 4) + "not a picture")},
+        {"a PNG picture whose data is damaged", stretchedBitmap(all, dibHeader(2, 2, 0, 0, 5) + damagedPng)},
+        {"a compression that no reader knows", stretchedBitmap(all, dibHeader(2, 2, 8, 0, 9) + u32(0, 0, 0))},
+        {"too few pixels", stretchedBitmap(all, dibHeader(2, 2, 24) + u32(0))},
+        {"a brush of too few pixels", record(0x0142, u16(5, 0) + dibHeader(8, 8, 24)) + use(2)},
+        {"an old brush of too few pixels", record(0x01F9, u16(0, 4, 4, 2) + formats::u8(1, 1)) + use(2)},
+        {"an old brush of 8 bits",
+         record(0x0142, u16(3, 0, 0, 1, 1, 2) + formats::u8(1, 8) + u16(0)) + use(2)},
+    };
+    // Nor is anything said on the terminal.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { ++messagesShown; });
+    for (const auto& [name, records] : cases)
+        EXPECT_TRUE(looksLike(sampled(played(records + corner)), sketch({"rr..", "....", "....", "...."})))
+            << name;
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(messagesShown, 0);
 }
 
 TEST(Metafile, DrawsTheBitmapsAndBrushesThatUsersHave)

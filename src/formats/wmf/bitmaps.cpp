@@ -4,9 +4,7 @@
 #include "formats/wmf/bitmaps.h"
 
 #include "formats/dib_reader.h"
-
-#include <QBuffer>
-#include <QImageReader>
+#include "formats/qt_decoders.h"
 
 #include <algorithm>
 
@@ -58,21 +56,39 @@ void fillArea(quint32 operation, const QRectF& area, const State& state, Canvas&
         canvas.fill(canvas.pixelsOf(area), operation == blackness ? Qt::black : Qt::white);
 }
 
+/// From the header of the first frame, or else nothing.
+QSize jpegSize(QByteArrayView bytes)
+{
+    const auto byteAt = [&](qsizetype at) { return at < bytes.size() ? uchar(bytes[at]) : 0; };
+    const auto twoAt = [&](qsizetype at) { return byteAt(at) << 8 | byteAt(at + 1); };
+    qsizetype at = 2;
+    while (at + 9 <= bytes.size() && byteAt(at) == 0xFF) {
+        const uchar marker = byteAt(at + 1);
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame)
+            return {twoAt(at + 7), twoAt(at + 5)};
+        at += marker == 0xFF ? 1 : 2 + twoAt(at + 2);
+    }
+    return {};
+}
+
 /// A JPEG or PNG picture in place of a bitmap's pixels, if it can be decoded within the budget.
 QImage readCompressed(QByteArrayView bytes, Canvas& canvas)
 {
-    QByteArray data = bytes.toByteArray();
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > maxPixels)
+    const bool isJpegPicture = isJpeg(bytes);
+    if (!isJpegPicture && !isPng(bytes))
         return {};
-    const double passes = reader.format() == "jpeg" ? std::max<qsizetype>(1, data.count(jpegScanMarker)) : 2;
+    const QSize size = isJpegPicture ? jpegSize(bytes) : readPngSize(bytes);
+    if (size.isEmpty() || qint64(size.width()) * size.height() > maxPixels)
+        return {};
+    // A damaged JPEG is tried again without its last scan.
+    const double passes = isJpegPicture ? 2.0 * std::max<qsizetype>(1, bytes.count(jpegScanMarker)) : 2;
     const double work = workPerDecodedPixel * passes * size.width() * size.height();
     if (!canvas.canAfford(work))
         return {};
     canvas.spend(work);
-    return reader.read().convertToFormat(QImage::Format_ARGB32);
+    return (isJpegPicture ? readJpeg(bytes) : readPng(bytes)).convertToFormat(QImage::Format_ARGB32);
 }
 
 /// A packed bitmap: its header, colour table and pixels. Null if it cannot be drawn.
