@@ -234,6 +234,8 @@ void Canvas::paint(QPainterPath pixels, const QPen& pen, const QBrush& brush, co
     addEdge(previous, start, true);
     spend(crossings.work(smooth));
 
+    if (*mix != QPainter::CompositionMode_SourceOver)
+        showPage();
     begin(within, reach, workPerPixelOf(brush) * (smooth ? smoothPixelFactor : 1));
     painter_.setRenderHint(QPainter::Antialiasing, smooth);
     painter_.setCompositionMode(*mix);
@@ -242,6 +244,18 @@ void Canvas::paint(QPainterPath pixels, const QPen& pen, const QBrush& brush, co
     painter_.drawPath(pixels);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void Canvas::showPage()
+{
+    if (pageShown_)
+        return;
+    spend(workPerCall + double(area_.width()) * area_.height());
+    painter_.setClipping(false);
+    painter_.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    painter_.fillRect(area_, Qt::white);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    pageShown_ = true;
 }
 
 QPen Canvas::penInPixels() const

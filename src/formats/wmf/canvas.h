@@ -51,12 +51,16 @@ private:
     void paint(QPainterPath pixels, const QPen& pen, const QBrush& brush, const QRegion& within,
                bool smooth = false);
     QPen penInPixels() const;
+    /// Pens and brushes that mix with the picture need something to mix with: where nothing is drawn yet, the
+    /// page is white.
+    void showPage();
 
     QRect area_;
     const State& state_;
     QPainter painter_;
     double budget_;
     std::set<QString> facesUsed_;
+    bool pageShown_ = false;
 };
 
 } // namespace formats::wmf
