@@ -35,7 +35,7 @@ constexpr double cellsPerPixelOfWidth = 0.1;
 struct Text {
     QByteArrayView bytes;
     QPointF anchor;
-    std::vector<int> advances; ///< One for each byte, in logical units, or none for the font's own.
+    std::vector<double> advances; ///< One for each byte, in logical units, or none for the font's own.
     std::optional<QRegion> clip;
 };
 
@@ -67,7 +67,8 @@ QRectF boxOf(const QPainterPath& outline, int first, const QRectF& box)
     return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
-Line setLine(const QStringList& characters, const QFont& face, const std::vector<int>& advances, double unit)
+Line setLine(const QStringList& characters, const QFont& face, const std::vector<double>& advances,
+             double unit)
 {
     const QFontMetricsF metrics(face);
     Line line;
@@ -195,20 +196,20 @@ void narrow(QFont& face, double averageWidth)
 
 /// The advances that the text gives, or else, where characters or breaks are spaced out, the face's own with
 /// that space added, in logical units.
-std::vector<int> spaced(const Text& text, const QStringList& characters, const QFontMetricsF& metrics,
-                        const State& state, double unit)
+std::vector<double> spaced(const Text& text, const QStringList& characters, const QFontMetricsF& metrics,
+                           const State& state, double unit)
 {
     const bool justified = state.breakCount > 0 && state.breakExtra != 0;
     if (!text.advances.empty() || (state.characterExtra == 0 && !justified))
         return text.advances;
-    std::vector<int> advances;
+    std::vector<double> advances;
     qint64 breaks = 0;
     for (const QString& character : characters) {
         if (character.isEmpty()) {
             advances.push_back(0); // the rest of a character of several bytes
             continue;
         }
-        int advance = int(std::lround(metrics.horizontalAdvance(character) / unit)) + state.characterExtra;
+        double advance = metrics.horizontalAdvance(character) / unit + state.characterExtra;
         if (justified && character == QStringLiteral(" ")) {
             // The extra is shared out among the breaks as evenly as whole units allow.
             const auto upTo = [&](qint64 count) { return int(state.breakExtra * count / state.breakCount); };
