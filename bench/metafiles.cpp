@@ -147,12 +147,73 @@ QByteArray glyphs(int size)
     return extendedText(QByteArray(size, '@'), 1);
 }
 
+/// Edges that come from left to right, each crossing every row: the order in which the rasteriser works
+/// longest.
+QByteArray teeth(int count)
+{
+    QByteArray points = u16(4 * count);
+    for (int i = 0; i < count; ++i) {
+        const int x = int(qint64(i) * (side - 2) / count);
+        points += u16(x, side, x, 0, x + 1, 0, x + 1, side);
+    }
+    return record(0x0324, points);
+}
+
+QByteArray slivers(int count)
+{
+    QByteArray points;
+    for (int i = 0; i < count; ++i) {
+        const int x = int(qint64(i) * (side - 2) / count);
+        points += u16(x, 0, x + 1, 0, x + 1, side, x, side);
+    }
+    return record(0x0538, u16(count) + u16(4).repeated(count) + points);
+}
+
+QByteArray linesInOrder(int count)
+{
+    QByteArray points = u16(count);
+    for (int i = 0; i < count; ++i)
+        points += u16(int(qint64(i) * side / count), i % 2 ? side : 0);
+    return record(0x0325, points);
+}
+
+/// A letter with marks that all ink it, each of no width of its own.
+QByteArray combiningMarks(int count)
+{
+    const QByteArray text = "a" + QByteArray("\xCC\xD2\xDE\xEC\xF2").repeated(count / 5);
+    return record(0x0521,
+                  u16(text.size()) + text + QByteArray(text.size() % 2, '\0') + u16(side * 2 / 3, side / 3));
+}
+
+/// Glyphs side by side from left to right, the last moved before the first.
+QByteArray glyphsWithTheLastFirst(int count, int width)
+{
+    QByteArray advances = u16(width).repeated(count - 2) + u16(-width * count) + u16(width);
+    return record(0x0A32, u16(side / 2, width, count, 0) + QByteArray(count, 'H') +
+                              QByteArray(count % 2, '\0') + advances);
+}
+
+/// 81 million pixels in a few bytes: the runs end at once, and the rest is left at 0.
+QByteArray largestRunLengthBitmap()
+{
+    constexpr int length = 9000;
+    const QByteArray bitmap = u32(40, length, length) + u16(1, 8) + u32(1, 0, 0, 0, 2, 0) +
+                              u32(0x00FF00, 0x0000FF) + formats::u8(0, 1);
+    return record(0x0F43, u32(0xCC0020) + u16(0, length, length, 0, 0, side, side, 0, 0) + bitmap);
+}
+
 const Kind kinds[] = {
     {"records, empty", {}, [](int, int) { return record(0x7777); }},
     {"states, saved", font(-100) + pen(3) + brush(), [](int, int) { return record(0x001E); }},
     {"states, saved and restored", {}, [](int, int) { return record(0x001E) + record(0x0127, u16(-1)); }},
     {"objects, made and dropped", {}, [](int, int) { return font(-100) + use(0) + record(0x01F0, u16(0)); }},
     {"clip", {}, [](int, int) { return record(0x0416, edges(1, 1, side - 1, side - 1)); }},
+    {"clip, a hole at a time, each filled round", brush() + use(0),
+     [](int, int copy) {
+         const int x = copy * 5 % (side - 1);
+         const int y = copy * 5 / (side - 1) * 3 % (side - 1);
+         return record(0x0415, edges(x, y, x + 1, y + 1)) + record(0x041B, edges(0, 0, side, side));
+     }},
     {"pixel", {}, [](int, int) { return record(0x041F, u32(0xFF) + u16(100, 100)); }},
     {"line, wide", widePen,
      [](int, int) {
@@ -170,6 +231,12 @@ const Kind kinds[] = {
     {"polygons, many, hatched", hatched,
      [](int size, int) { return record(0x0538, u16(size) + u16(3).repeated(size) + zigzag(3 * size)); },
      20000},
+    {"polygon, teeth in x order", brush() + use(0), [](int size, int) { return teeth(size); }, 16000},
+    {"polygons, slivers in x order", brush() + use(0), [](int size, int) { return slivers(size); }, 8000},
+    {"polyline, 2 px pen, in x order", pen(2) + use(0), [](int size, int) { return linesInOrder(size); },
+     60000},
+    {"polyline, 10 px pen, in x order", pen(10) + use(0), [](int size, int) { return linesInOrder(size); },
+     60000},
     {"rectangle, hatched", hatched, [](int, int) { return record(0x041B, everywhere); }},
     {"rectangle, wide pen", widePen,
      [](int, int) { return record(0x041B, edges(-9000, -9000, 9000, 9000)); }},
@@ -193,6 +260,7 @@ const Kind kinds[] = {
          return record(0x0142, u16(5, 0) + dib(8, 8)) + use(0) + record(0x01F0, u16(0)) +
                 record(0x041B, everywhere);
      }},
+    {"bitmap, 9000 x 9000, its runs ended", {}, [](int, int) { return largestRunLengthBitmap(); }},
     {"bitmap, stretched", {}, [](int, int) { return bitmapRecord(0x0B41, 0xCC0020, 1, 1); }},
     {"bitmap, stretched, inverting", {}, [](int, int) { return bitmapRecord(0x0B41, 0x660046, 2, 2); }},
     {"bitmap, stretched, masking",
@@ -213,6 +281,12 @@ const Kind kinds[] = {
      [](int size, int) { return record(0x0521, u16(size) + QByteArray(size, '@') + u16(0, 0)); }, 60000},
     {"text, many small glyphs", font(-8) + use(0),
      [](int size, int) { return extendedText(QByteArray(size, '@'), -1); }, 60000},
+    {"text, combining marks", font(300, 0, "DejaVu Sans", 163) + use(0),
+     [](int size, int) { return combiningMarks(size); }, 60000},
+    {"text, glyphs side by side, the last first", font(-side / 8) + use(0),
+     [](int size, int) { return glyphsWithTheLastFirst(size, side / 16); }, 30000},
+    {"text, small glyphs side by side, the last first", font(-side / 64) + use(0),
+     [](int size, int) { return glyphsWithTheLastFirst(size, side / 128); }, 30000},
     {"text, a small glyph a record", font(-8) + use(0), [](int, int) { return extendedText("@", 1); }},
     {"text, opaque boxes", font(-side) + use(0), [](int, int) { return extendedText("@", 1, 2); }},
     {"text, many faces",

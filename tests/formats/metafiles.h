@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QRect>
+#include <QtEndian>
 
 namespace metafiles {
 
@@ -61,10 +62,12 @@ inline QByteArray brush(Colour colour)
     return record(0x02FC, u16(0) + u32(colour) + u16(0));
 }
 
-inline QByteArray font(const QByteArray& name, int height, int tenthsOfADegree = 0, int characterSet = 0)
+/// `width` is the average width of a character, or 0 for the face's own.
+inline QByteArray font(const QByteArray& name, int height, int tenthsOfADegree = 0, int characterSet = 0,
+                       int width = 0)
 {
-    return record(0x02FB,
-                  u16(height, 0, tenthsOfADegree, 0, 400, 0) + formats::u8(0, characterSet) + u32(0) + name);
+    return record(0x02FB, u16(height, width, tenthsOfADegree, 0, 400, 0) + formats::u8(0, characterSet) +
+                              u32(0) + name);
 }
 
 inline QByteArray edges(int left, int top, int right, int bottom)
@@ -75,6 +78,23 @@ inline QByteArray edges(int left, int top, int right, int bottom)
 inline QByteArray rectangle(int left, int top, int right, int bottom)
 {
     return record(0x041B, edges(left, top, right, bottom));
+}
+
+inline QByteArray polygon(const QByteArray& points)
+{
+    return record(0x0324, u16(points.size() / 4) + points);
+}
+
+/// A whole packed bitmap drawn over `target`, copying.
+inline QByteArray stretchedBitmap(QRect target, const QByteArray& bitmap)
+{
+    // The source is read from the bitmap's header: width and height at 4 and 8.
+    const int width = qFromLittleEndian<qint32>(bitmap.constData() + 4);
+    const int height = qFromLittleEndian<qint32>(bitmap.constData() + 8);
+    return record(0x0F43, u32(0xCC0020) +
+                              u16(0, height, width, 0, 0, target.height(), target.width(), target.top(),
+                                  target.left()) +
+                              bitmap);
 }
 
 /// `advances` is empty, or has a number for each byte.

@@ -1,9 +1,12 @@
 // What the records of a metafile draw.
 
+#include "formats/dib_header.h"
 #include "formats/metafiles.h"
 #include "formats/picture_loader.h"
 #include "formats/pictures.h"
 #include "support/sandbox.h"
+
+#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@ namespace {
 
 using namespace metafiles;
 using formats::decodePictureWithAlpha;
+using formats::dibRowLength;
 using formats::LoadError;
 
 /// Plays onto 80 x 80 pixels, one to a unit, with no pen (object 0) and a red brush (object 1).
@@ -197,6 +201,214 @@ TEST(Metafile, PaysForTextByTheGlyphsThatItDraws)
     const support::Sandbox sandbox;
     for (const auto& [file, error] : cases)
         EXPECT_EQ(formats::loadPicture(support::writeFile(support::homePath("text.wmf"), file)).error, error);
+}
+
+/// Where the rasteriser spends its time: edges that come from left to right in rows that many of them cross.
+TEST(Metafile, PaysForTheEdgesThatARowHoldsByTheirSquare)
+{
+    constexpr int count = 1500;
+    constexpr int height = 1000;
+    QByteArray teeth;
+    QByteArray slivers = u16(count);
+    QByteArray sliverPoints;
+    QByteArray zigzag;
+    QByteArray squares = u16(200);
+    QByteArray squarePoints;
+    for (int i = 0; i < count; ++i) {
+        teeth += u16(2 * i, height, 2 * i, 0, 2 * i + 1, 0, 2 * i + 1, height);
+        slivers += u16(4);
+        sliverPoints += u16(2 * i, 0, 2 * i + 1, 0, 2 * i + 1, height, 2 * i, height);
+        zigzag += u16(2 * i, i % 2 ? height : 0);
+    }
+    // A map's worth of small shapes, a row of them sharing each line of pixels.
+    for (int i = 0; i < 200; ++i) {
+        squares += u16(4);
+        const int x = i % 20 * 150;
+        const int y = i / 20 * 100;
+        squarePoints += u16(x, y, x + 100, y, x + 100, y + 60, x, y + 60);
+    }
+    const auto file = [](const QByteArray& records) {
+        return placeable({0, 0, 2 * count, height}, 96, brush(red) + use(0) + records);
+    };
+    const struct {
+        const char* name;
+        QByteArray file;
+        LoadError error;
+    } cases[] = {
+        {"teeth", file(polygon(teeth)), LoadError::tooLarge},
+        {"slivers", file(record(0x0538, slivers + sliverPoints)), LoadError::tooLarge},
+        {"a line with a wide pen", file(pen(blue, 10) + use(1) + record(0x0325, u16(count) + zigzag)),
+         LoadError::tooLarge},
+        {"a thin line", file(pen(blue) + use(1) + record(0x0325, u16(count) + zigzag)), LoadError::none},
+        {"small shapes", file(record(0x0538, squares + squarePoints)), LoadError::none},
+    };
+    for (const auto& [name, file, error] : cases)
+        EXPECT_EQ(decodePictureWithAlpha(file).error, error) << name;
+}
+
+TEST(Metafile, NoRecordRaisesWhatTheRestMaySpend)
+{
+    // Combining marks have no width of their own and ink the character before them, here all in one place.
+    const QByteArray marks = "a" + QByteArray("\xCC\xD2\xDE\xEC\xF2").repeated(600);
+    const QByteArray markedText = font("DejaVu Sans", 300, 0, 163) + use(2) +
+                                  record(0x0521, u16(marks.size()) + marks + "\0" + u16(2866, 1592));
+    // Too long a line to draw.
+    QByteArray zigzag = u16(20000);
+    for (int i = 0; i < 20000; ++i)
+        zigzag += u16(i * 4096 / 20000, i % 2 ? 0 : 4096);
+    const QByteArray line = pen(blue) + use(3) + record(0x0325, zigzag);
+    for (const QByteArray& records : {line, markedText + line})
+        EXPECT_EQ(decodePictureWithAlpha(placeable({0, 0, 4096, 4096}, 96, records)).error,
+                  LoadError::tooLarge);
+}
+
+QByteArray encoded(const QImage& picture, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
+int messagesShown = 0;
+
+TEST(Metafile, LeavesOutWhatItCannotDrawAndDrawsTheRest)
+{
+    const QByteArray corner = rectangle(0, 0, 40, 20);
+    const QRect all(0, 0, 80, 80);
+    QByteArray damagedPng = encoded(sketch({"rg", "by"}), "PNG");
+    damagedPng[damagedPng.indexOf("IDAT") - 1] += 4; // its data is said to run on into the next chunk
+    const struct {
+        const char* name;
+        QByteArray records;
+    } cases[] = {
+        {"a compressed picture that cannot be decoded",
+         stretchedBitmap(all, dibHeader(2, 2, 0, 0, 4) + "not a picture")},
+        {"a PNG picture whose data is damaged", stretchedBitmap(all, dibHeader(2, 2, 0, 0, 5) + damagedPng)},
+        {"a compression that no reader knows", stretchedBitmap(all, dibHeader(2, 2, 8, 0, 9) + u32(0, 0, 0))},
+        {"too few pixels", stretchedBitmap(all, dibHeader(2, 2, 24) + u32(0))},
+        {"a brush of too few pixels", record(0x0142, u16(5, 0) + dibHeader(8, 8, 24)) + use(2)},
+        {"an old brush of too few pixels", record(0x01F9, u16(0, 4, 4, 2) + formats::u8(1, 1)) + use(2)},
+        {"an old brush of 8 bits",
+         record(0x0142, u16(3, 0, 0, 1, 1, 2) + formats::u8(1, 8) + u16(0)) + use(2)},
+    };
+    // Nor is anything said on the terminal.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) { ++messagesShown; });
+    for (const auto& [name, records] : cases)
+        EXPECT_TRUE(looksLike(sampled(played(records + corner)), sketch({"rr..", "....", "....", "...."})))
+            << name;
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(messagesShown, 0);
+}
+
+TEST(Metafile, DrawsTheBitmapsAndBrushesThatUsersHave)
+{
+    const QRect all(0, 0, 80, 80);
+    // A colour table shorter than the header's count, and one it leaves open.
+    const QByteArray shortTable =
+        dibHeader(2, 2, 8, 0) + u32(0x00FF00, 0x0000FF) + formats::u8(0, 1, 0, 0, 1, 0, 0, 0);
+    const QImage twoByTwo = sketch({"rg", "by"}).convertToFormat(QImage::Format_RGB32);
+    const QByteArray oldPattern =
+        u16(0, 2, 2, 8) + formats::u8(1, 32) + u32(0x0000FF, 0x0000FF, 0x0000FF, 0x0000FF);
+    const struct {
+        const char* name;
+        QByteArray records;
+        QStringList expected;
+        int tolerance = 0;
+    } cases[] = {
+        {"8 bits, the table running up to the pixels",
+         stretchedBitmap(all, shortTable),
+         {"bbgg", "bbgg", "ggbb", "ggbb"}},
+        {"a PNG picture",
+         stretchedBitmap(all, dibHeader(2, 2, 0, 0, 5) + encoded(twoByTwo, "PNG")),
+         {"rrgg", "rrgg", "bbyy", "bbyy"}},
+        {"a JPEG picture",
+         stretchedBitmap(all, dibHeader(16, 16, 0, 0, 4) + encoded(sketch({"g"}).scaled(16, 16), "JPEG")),
+         {"gggg", "gggg", "gggg", "gggg"},
+         40},
+        {"an old brush",
+         record(0x0142, u16(3, 0) + oldPattern) + use(2) + rectangle(0, 0, 40, 20),
+         {"bb..", "....", "....", "...."}},
+        {"an old brush with room for a pointer",
+         record(0x01F9, oldPattern.left(10) + QByteArray(22, '\0') + oldPattern.mid(10)) + use(2) +
+             rectangle(0, 0, 40, 20),
+         {"bb..", "....", "....", "...."}},
+        {"an old brush of one bit, in the text colour",
+         record(0x01F9, u16(0, 2, 2, 2) + formats::u8(1, 1) + u16(0, 0)) + use(2) + rectangle(0, 0, 40, 20),
+         {"kk..", "....", "....", "...."}},
+    };
+    for (const auto& [name, records, expected, tolerance] : cases)
+        EXPECT_TRUE(looksLike(sampled(played(records)), sketch(expected), tolerance)) << name;
+}
+
+TEST(Metafile, PaysForALargeBitmapByWhatItCosts)
+{
+    // 81 million pixels, which a bitmap file of the same size opens with in well under a second.
+    constexpr int side = 9000;
+    QByteArray bitmap = dibHeader(side, side, 1, 2) + u32(0x00FF00, 0x00FF00);
+    bitmap += QByteArray(dibRowLength(side, 1) * side, '\xFF');
+    const formats::LoadResult shown =
+        decodePictureWithAlpha(placeable({0, 0, 80, 80}, 96, stretchedBitmap({0, 0, 80, 80}, bitmap)));
+    ASSERT_EQ(shown.error, LoadError::none);
+    EXPECT_TRUE(looksLike(sampled(shown.picture), sketch({"gggg", "gggg", "gggg", "gggg"})));
+}
+
+TEST(Metafile, MovesClipsAndMixesAsItsRecordsSay)
+{
+    const QByteArray all = rectangle(0, 0, 80, 80);
+    const QByteArray corner = rectangle(0, 0, 40, 20);
+    const auto mix = [](int how) { return record(0x0104, u16(how)); };
+    const struct {
+        const char* name;
+        QByteArray records;
+        QStringList expected;
+    } cases[] = {
+        {"viewport moved", record(0x0211, u16(40, 20)) + corner, {"....", "....", ".rr.", "...."}},
+        {"viewport moved twice, then set",
+         record(0x0211, u16(40, 20)) + record(0x0211, u16(-40, -20)) + record(0x020D, u16(20, 0)) + corner,
+         {"....", "rr..", "....", "...."}},
+        {"clip excluded", record(0x0415, edges(20, 0, 60, 80)) + all, {"r..r", "r..r", "r..r", "r..r"}},
+        {"exclusion, then intersection",
+         record(0x0415, edges(20, 0, 60, 80)) + record(0x0416, edges(0, 0, 80, 40)) + all,
+         {"r..r", "r..r", "....", "...."}},
+        {"pen and brush xor the picture",
+         all + mix(7) + brush(green) + use(2) + corner,
+         {"yyrr", "rrrr", "rrrr", "rrrr"}},
+        {"an empty page mixed with, which is white",
+         mix(7) + brush(blue) + use(2) + corner,
+         {"yyww", "wwww", "wwww", "wwww"}},
+        {"picture inverted", brush(blue) + use(2) + all + mix(6) + corner, {"yybb", "bbbb", "bbbb", "bbbb"}},
+        {"nothing drawn, then copied again",
+         mix(11) + all + mix(13) + corner,
+         {"rr..", "....", "....", "...."}},
+    };
+    for (const auto& [name, records, expected] : cases)
+        EXPECT_TRUE(looksLike(sampled(played(records)), sketch(expected))) << name;
+}
+
+TEST(Metafile, SpacesTextAsItsFontAndRecordsSay)
+{
+    const auto widthOf = [](const QByteArray& records) {
+        return inkOf(played(font("Liberation Sans", -20) + use(2) + records)).width();
+    };
+    const QByteArray letters = text(10, 40, "HH");
+    const int plain = widthOf(letters);
+    EXPECT_NEAR(widthOf(record(0x0108, u16(10)) + letters), plain + 10, 2);
+    EXPECT_NEAR(widthOf(record(0x020A, u16(1, 20)) + text(10, 40, "H H")), widthOf(text(10, 40, "H H")) + 20,
+                2);
+    // Given advances stand as they are.
+    EXPECT_EQ(widthOf(record(0x0108, u16(10)) + text(10, 40, "HH", u16(15, 15))),
+              widthOf(text(10, 40, "HH", u16(15, 15))));
+
+    // A font may ask for narrower characters than its face's own.
+    const auto narrowed = [](int width) {
+        return inkOf(played(font("Liberation Sans", -40, 0, 0, width) + use(2) + text(0, 20, "HHH"))).width();
+    };
+    const int natural = narrowed(0);
+    EXPECT_NEAR(double(narrowed(8)) / narrowed(16), 0.5, 0.1);
+    EXPECT_LT(narrowed(8), natural * 2 / 3);
 }
 
 TEST(Metafile, IsRefusedWhenDamagedOrEndless)

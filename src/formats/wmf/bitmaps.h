@@ -11,6 +11,8 @@ void playBrushFill(ByteReader& in, const State& state, Canvas& canvas);
 /// For copyBitmap, stretchBitmap and stretchDib.
 void playBitmap(Record record, const State& state, Canvas& canvas);
 
-QBrush readDibBrush(ByteReader& in, Canvas& canvas);
+/// Nothing if its bitmap cannot be read.
+Object readDibBrush(ByteReader& in, const State& state, Canvas& canvas);
+Object readPatternBrush(ByteReader& in, const State& state, Canvas& canvas);
 
 } // namespace formats::wmf

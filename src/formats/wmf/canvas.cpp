@@ -22,8 +22,13 @@ constexpr double workPerCorner = 500;
 constexpr double workPerLinePixel = 45;      // along a line drawn with a thin pen
 constexpr double workPerCrossing = 60;       // for each row of pixels that an edge crosses
 constexpr double workPerSmoothCrossing = 60; // the same for a smooth edge
+// for each crossing that an edge passes in its row on its way to its place: in the worst case, edges come in
+// the order of their places, and each passes all those before it
+constexpr double workPerCrossingPassed = 3;
+constexpr double workPerClipRectangle = 200; // for each rectangle of the clip, on each call
 constexpr double workPerPatternPixel = 8;    // filled with a pattern, where a plain colour costs 1
 constexpr double workPerBlendedPixel = 25;   // of a bitmap drawn otherwise than over the picture
+constexpr double workPerReducedPixel = 4;    // of a bitmap made smaller, counted before
 constexpr double smoothPixelFactor = 2;
 constexpr double workPerFace = 1.5e7; // looked up for the first time
 
@@ -41,7 +46,8 @@ double workPerPixelOf(const QBrush& brush)
 }
 
 /// The rasteriser's work on a path grows with the number of edges that cross each row of pixels, and smooth
-/// edges cost more.
+/// edges cost more. It keeps each row's crossings in order, found from the left, so edges that come from left
+/// to right cost by the square of their number in the row. Text is set from right to left and escapes that.
 class RowCrossings {
 public:
     /// The rows from `top` to `bottom`.
@@ -61,12 +67,15 @@ public:
     double work(bool smooth) const
     {
         double total = 0;
+        double passed = 0;
         double crossing = 0;
         for (const double change : counts_) {
             crossing += change;
             total += crossing;
+            passed += crossing * crossing / 2;
         }
-        return total * (smooth ? workPerSmoothCrossing : workPerCrossing);
+        return smooth ? total * workPerSmoothCrossing
+                      : total * workPerCrossing + passed * workPerCrossingPassed;
     }
 
 private:
@@ -85,7 +94,8 @@ QTransform Canvas::mapping() const
 {
     const QRectF& window = state_.window;
     return QTransform::fromScale(area_.width() / window.width(), area_.height() / window.height())
-        .translate(-window.x(), -window.y());
+               .translate(-window.x(), -window.y()) *
+           QTransform::fromTranslate(state_.viewportOrigin.x(), state_.viewportOrigin.y());
 }
 
 QRect Canvas::pixelsOf(const QRectF& logical) const
@@ -99,9 +109,9 @@ QSize Canvas::size() const
     return area_.size();
 }
 
-QRect Canvas::clip() const
+QRegion Canvas::clip() const
 {
-    return state_.clip.value_or(area_);
+    return state_.clip.value_or(QRegion(area_));
 }
 
 void Canvas::drawLine(const QPainterPath& logical)
@@ -122,7 +132,7 @@ void Canvas::fill(const QRect& pixels, const QBrush& brush)
     painter_.fillRect(pixels, brush);
 }
 
-void Canvas::fillOutline(const QPainterPath& pixels, const QColor& colour, const QRect& within)
+void Canvas::fillOutline(const QPainterPath& pixels, const QColor& colour, const QRegion& within)
 {
     paint(pixels, Qt::NoPen, colour, within & clip(), true);
 }
@@ -135,12 +145,16 @@ void Canvas::drawBitmap(const QImage& bitmap, const QRectF& logical, QPainter::C
     const QPointF diagonal = mapping().map(logical.bottomRight()) - mapping().map(logical.topLeft());
 
     // QPainter only picks pixels, which suits enlarging but makes a reduced photograph grainy.
+    if (bitmap.width() > target.width() || bitmap.height() > target.height())
+        spend(workPerReducedPixel * bitmap.width() * bitmap.height());
     const QImage reduced = bitmap.scaled(bitmap.size().boundedTo(target.size()), Qt::IgnoreAspectRatio,
                                          Qt::SmoothTransformation);
     begin(clip(), target,
           mode == QPainter::CompositionMode_SourceOver ? workPerPatternPixel : workPerBlendedPixel);
     painter_.setCompositionMode(mode);
-    painter_.drawImage(target, reduced.mirrored(diagonal.x() < 0, diagonal.y() < 0));
+    painter_.drawImage(target, diagonal.x() < 0 || diagonal.y() < 0
+                                   ? reduced.mirrored(diagonal.x() < 0, diagonal.y() < 0)
+                                   : reduced);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -152,22 +166,33 @@ void Canvas::useFace(const QFont& face)
 
 void Canvas::spend(double work)
 {
-    budget_ -= work;
+    budget_ -= std::max(work, 0.0);
     require(budget_ >= 0, LoadError::tooLarge);
 }
 
-void Canvas::begin(const QRect& within, const QRectF& touched, double workPerPixel)
+bool Canvas::canAfford(double work) const
+{
+    return work <= budget_;
+}
+
+void Canvas::begin(const QRegion& within, const QRectF& touched, double workPerPixel)
 {
     const QRectF painted = touched & area_;
-    spend(workPerCall + painted.width() * painted.height() * workPerPixel);
-    painter_.setClipRect(within);
+    spend(workPerCall + painted.width() * painted.height() * workPerPixel +
+          double(within.rectCount()) * workPerClipRectangle);
+    painter_.setClipRegion(within);
     painter_.setBackground(state_.background);
     painter_.setBackgroundMode(state_.backgroundMode);
 }
 
-void Canvas::paint(QPainterPath pixels, const QPen& pen, const QBrush& brush, const QRect& within,
+void Canvas::paint(QPainterPath pixels, const QPen& pen, const QBrush& brush, const QRegion& within,
                    bool smooth)
 {
+    // The mix is for pens and brushes: text keeps to its own colour.
+    const std::optional<QPainter::CompositionMode> mix =
+        smooth ? QPainter::CompositionMode_SourceOver : state_.mix;
+    if (!mix)
+        return;
     // Each edge that a fill crosses in a row ends a span, and a pattern's spans cost more.
     const double fillEdge = brush.style() == Qt::NoBrush ? 0 : brush.style() > Qt::SolidPattern ? 2 : 1;
     const bool thin = pen.style() != Qt::NoPen && pen.widthF() == 0;
@@ -209,12 +234,28 @@ void Canvas::paint(QPainterPath pixels, const QPen& pen, const QBrush& brush, co
     addEdge(previous, start, true);
     spend(crossings.work(smooth));
 
+    if (*mix != QPainter::CompositionMode_SourceOver)
+        showPage();
     begin(within, reach, workPerPixelOf(brush) * (smooth ? smoothPixelFactor : 1));
     painter_.setRenderHint(QPainter::Antialiasing, smooth);
+    painter_.setCompositionMode(*mix);
     painter_.setPen(pen);
     painter_.setBrush(brush);
     painter_.drawPath(pixels);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void Canvas::showPage()
+{
+    if (pageShown_)
+        return;
+    spend(workPerCall + double(area_.width()) * area_.height());
+    painter_.setClipping(false);
+    painter_.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    painter_.fillRect(area_, Qt::white);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    pageShown_ = true;
 }
 
 QPen Canvas::penInPixels() const

@@ -24,14 +24,14 @@ public:
     QSize size() const;
 
     /// The pixels that may be painted now.
-    QRect clip() const;
+    QRegion clip() const;
 
     void drawLine(const QPainterPath& logical);
     void drawShape(const QPainterPath& logical);
     void fill(const QRect& pixels, const QBrush& brush);
 
     /// With smooth edges, for text.
-    void fillOutline(const QPainterPath& pixels, const QColor& colour, const QRect& within);
+    void fillOutline(const QPainterPath& pixels, const QColor& colour, const QRegion& within);
 
     /// A negative size of `logical` mirrors the bitmap.
     void drawBitmap(const QImage& bitmap, const QRectF& logical, QPainter::CompositionMode mode);
@@ -40,20 +40,27 @@ public:
     /// nanosecond of one core. A file that overdraws it is refused as too large.
     void spend(double work);
 
+    /// Whether `work` can still be paid for, for what may be left out instead.
+    bool canAfford(double work) const;
+
     /// Looking up a face takes up to milliseconds when the system lacks it, so each is paid for on first use.
     void useFace(const QFont& face);
 
 private:
-    void begin(const QRect& within, const QRectF& touched, double workPerPixel = 1);
-    void paint(QPainterPath pixels, const QPen& pen, const QBrush& brush, const QRect& within,
+    void begin(const QRegion& within, const QRectF& touched, double workPerPixel = 1);
+    void paint(QPainterPath pixels, const QPen& pen, const QBrush& brush, const QRegion& within,
                bool smooth = false);
     QPen penInPixels() const;
+    /// Pens and brushes that mix with the picture need something to mix with: where nothing is drawn yet, the
+    /// page is white.
+    void showPage();
 
     QRect area_;
     const State& state_;
     QPainter painter_;
     double budget_;
     std::set<QString> facesUsed_;
+    bool pageShown_ = false;
 };
 
 } // namespace formats::wmf

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <utility>
 
 namespace formats::wmf {
@@ -70,7 +71,7 @@ Font readFont(ByteReader& in)
 {
     Font font;
     font.height = in.i16();
-    in.skip(2); // mean width
+    font.width = std::abs(in.i16());
     font.degrees = in.i16() / 10.0;
     in.skip(2); // orientation of single letters
     font.face.setBold(in.i16() >= QFont::DemiBold);

@@ -17,6 +17,7 @@ namespace formats::wmf {
 struct Font {
     QFont face;
     int height = 0;     ///< Logical units: of the line if positive, of the em if negative; 0 leaves it open.
+    int width = 0;      ///< The average width of a character in logical units; 0 keeps the face's own.
     double degrees = 0; ///< Anticlockwise.
     quint8 characterSet = 0;
 };

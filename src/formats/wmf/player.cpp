@@ -8,7 +8,9 @@
 #include "formats/wmf/shapes.h"
 #include "formats/wmf/text.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace formats::wmf {
@@ -18,10 +20,36 @@ constexpr quint16 transparentMode = 1;
 constexpr quint16 windingMode = 2;
 constexpr size_t mostSavedStates = 0x7FFF;
 constexpr double workPerRecord = 100;
+constexpr double workPerClipRectangle = 100; // of the clip that a record changes
+
+// The mixes of pen and picture that a metafile may ask for, by its number for each, from 1.
+constexpr std::array<std::optional<QPainter::CompositionMode>, 16> mixes{
+    QPainter::RasterOp_ClearDestination,
+    QPainter::RasterOp_NotSourceAndNotDestination,
+    QPainter::RasterOp_NotSourceAndDestination,
+    QPainter::RasterOp_NotSource,
+    QPainter::RasterOp_SourceAndNotDestination,
+    QPainter::RasterOp_NotDestination,
+    QPainter::RasterOp_SourceXorDestination,
+    QPainter::RasterOp_NotSourceOrNotDestination,
+    QPainter::RasterOp_SourceAndDestination,
+    QPainter::RasterOp_NotSourceXorDestination,
+    std::nullopt,
+    QPainter::RasterOp_NotSourceOrDestination,
+    QPainter::CompositionMode_SourceOver,
+    QPainter::RasterOp_SourceOrNotDestination,
+    QPainter::RasterOp_SourceOrDestination,
+    QPainter::RasterOp_SetDestination,
+};
 
 class Player {
 public:
-    Player(QImage& picture, const QRectF& window) : canvas_(picture, state_) { state_.window = window; }
+    Player(QImage& picture, const QRectF& window)
+        : canvas_(picture, state_), pixelsPerDeviceUnit_(picture.width() / std::abs(window.width()),
+                                                         picture.height() / std::abs(window.height()))
+    {
+        state_.window = window;
+    }
 
     // Each of the three ignores the records of the other two.
     void play(Record record)
@@ -43,11 +71,15 @@ private:
     void select(const Object& object);
     void lineTo(QPointF end);
     void setPixel(ByteReader& in);
+    void changeClip(QRegion clip);
+    QPointF inPixels(QPointF deviceUnits) const;
 
     State state_;
     std::vector<State> savedStates_;
     ObjectTable objects_;
     Canvas canvas_;
+    /// The device that the viewport is measured in has the units of the file's first window.
+    QPointF pixelsPerDeviceUnit_;
 };
 
 void Player::changeState(Function function, ByteReader& in)
@@ -73,6 +105,19 @@ void Player::changeState(Function function, ByteReader& in)
     case Function::setTextColour:
         state_.textColour = readColour(in);
         return;
+    case Function::setTextCharacterExtra:
+        state_.characterExtra = in.i16();
+        return;
+    case Function::setTextJustification:
+        state_.breakCount = in.u16();
+        state_.breakExtra = in.i16();
+        return;
+    case Function::setRasterOperation: {
+        const quint16 mix = in.u16();
+        if (mix >= 1 && mix <= mixes.size())
+            state_.mix = mixes[mix - 1];
+        return;
+    }
     case Function::moveTo:
         state_.position = readYX(in);
         return;
@@ -84,9 +129,16 @@ void Player::changeState(Function function, ByteReader& in)
         return setWindowExtent(readHeightWidth(in));
     case Function::scaleWindowExtent:
         return scaleWindowExtent(in);
-    case Function::intersectClip:
-        state_.clip = canvas_.clip() & canvas_.pixelsOf(readEdges(in));
+    case Function::setViewportOrigin:
+        state_.viewportOrigin = inPixels(readYX(in));
         return;
+    case Function::offsetViewportOrigin:
+        state_.viewportOrigin += inPixels(readYX(in));
+        return;
+    case Function::intersectClip:
+        return changeClip(canvas_.clip() & canvas_.pixelsOf(readEdges(in)));
+    case Function::excludeClip:
+        return changeClip(canvas_.clip() - canvas_.pixelsOf(readEdges(in)));
     case Function::selectClipRegion:
         return state_.clip.reset();
     default:
@@ -102,10 +154,11 @@ void Player::manageObjects(Function function, ByteReader& in)
     case Function::createBrush:
         return objects_.add(readBrush(in));
     case Function::createDibBrush:
-        return objects_.add(readDibBrush(in, canvas_));
+        return objects_.add(readDibBrush(in, state_, canvas_));
     case Function::createFont:
         return objects_.add(readFont(in));
-    case Function::createDeviceBrush:
+    case Function::createPatternBrush:
+        return objects_.add(readPatternBrush(in, state_, canvas_));
     case Function::createPalette:
     case Function::createRegion:
         return objects_.add({});
@@ -168,6 +221,17 @@ void Player::restoreState(int which)
     }
 }
 
+void Player::changeClip(QRegion clip)
+{
+    canvas_.spend(workPerClipRectangle * clip.rectCount());
+    state_.clip = std::move(clip);
+}
+
+QPointF Player::inPixels(QPointF deviceUnits) const
+{
+    return {deviceUnits.x() * pixelsPerDeviceUnit_.x(), deviceUnits.y() * pixelsPerDeviceUnit_.y()};
+}
+
 void Player::setWindowExtent(QSizeF extent)
 {
     const auto usable = [](double length) { return std::abs(length) >= 1 && std::abs(length) <= 0xFFFF; };
@@ -216,6 +280,9 @@ void Player::setPixel(ByteReader& in)
 QImage play(QByteArrayView bytes)
 {
     auto [size, window, records] = readMetafile(bytes);
+    // A file whose records do not follow each other to its end is refused before anything is painted.
+    for (ByteReader rest = records; nextRecord(rest);) {
+    }
     QImage picture = allocated(QImage(size, QImage::Format_ARGB32_Premultiplied));
     picture.fill(Qt::transparent);
     {

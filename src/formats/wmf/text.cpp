@@ -35,8 +35,8 @@ constexpr double cellsPerPixelOfWidth = 0.1;
 struct Text {
     QByteArrayView bytes;
     QPointF anchor;
-    std::vector<int> advances; ///< One for each byte, in logical units, or none for the font's own.
-    std::optional<QRect> clip;
+    std::vector<double> advances; ///< One for each byte, in logical units, or none for the font's own.
+    std::optional<QRegion> clip;
 };
 
 struct Glyph {
@@ -50,7 +50,25 @@ struct Line {
     std::vector<Glyph> glyphs;
 };
 
-Line setLine(const QStringList& characters, const QFont& face, const std::vector<int>& advances, double unit)
+/// Where the elements of `outline` from `first` on may ink, with the font's own box for the character.
+QRectF boxOf(const QPainterPath& outline, int first, const QRectF& box)
+{
+    double left = box.left();
+    double right = box.right();
+    double top = box.top();
+    double bottom = box.bottom();
+    for (int i = first; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element element = outline.elementAt(i);
+        left = std::min(left, element.x);
+        right = std::max(right, element.x);
+        top = std::min(top, element.y);
+        bottom = std::max(bottom, element.y);
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+Line setLine(const QStringList& characters, const QFont& face, const std::vector<double>& advances,
+             double unit)
 {
     const QFontMetricsF metrics(face);
     Line line;
@@ -61,9 +79,13 @@ Line setLine(const QStringList& characters, const QFont& face, const std::vector
         line.width = metrics.horizontalAdvance(whole);
         double start = 0;
         for (const QString& character : characters) {
-            if (!character.isEmpty())
-                line.glyphs.push_back({metrics.boundingRect(character).translated(start, 0),
-                                       line.outline.elementCount() / int(characters.size())});
+            if (!character.isEmpty()) {
+                // The font's box for a combining mark has no width: its own outline shows where it inks.
+                QPainterPath alone;
+                alone.addText(start, 0, face, character);
+                line.glyphs.push_back({boxOf(alone, 0, metrics.boundingRect(character).translated(start, 0)),
+                                       alone.elementCount()});
+            }
             start += metrics.horizontalAdvance(character);
         }
         return line;
@@ -75,8 +97,9 @@ Line setLine(const QStringList& characters, const QFont& face, const std::vector
         if (!characters[i].isEmpty()) {
             const int elements = line.outline.elementCount();
             line.outline.addText(start, 0, face, characters[i]);
-            line.glyphs.push_back({metrics.boundingRect(characters[i]).translated(start, 0),
-                                   line.outline.elementCount() - elements});
+            line.glyphs.push_back(
+                {boxOf(line.outline, elements, metrics.boundingRect(characters[i]).translated(start, 0)),
+                 line.outline.elementCount() - elements});
             start = line.width;
         }
     }
@@ -98,8 +121,10 @@ double workOf(const std::vector<Glyph>& glyphs, double scale, QSize picture)
 
     double work = 0;
     for (const auto& [box, elements] : glyphs) {
-        const double overlapping = double(std::ranges::lower_bound(starts, box.right()) - starts.begin()) -
-                                   double(std::ranges::upper_bound(ends, box.left()) - ends.begin()) - 1;
+        // Those that start at or before its right and do not end before its left, itself aside.
+        const double overlapping =
+            std::max(0.0, double(std::ranges::upper_bound(starts, box.right()) - starts.begin()) -
+                              double(std::ranges::lower_bound(ends, box.left()) - ends.begin()) - 1);
         const double cells = cellsPerElement * elements + cellsPerPixelOfWidth * box.width() * scale;
         const double cellsPassed = std::min(overlapping * cells, double(picture.width()));
         const double rows = std::min((box.width() + box.height()) * scale, double(picture.height()));
@@ -110,22 +135,34 @@ double workOf(const std::vector<Glyph>& glyphs, double scale, QSize picture)
     return work;
 }
 
-/// The same outline, with its contours from right to left, so that the rasteriser finds the place of each
-/// edge in its row at once instead of after passing the whole line.
+/// The same outline, with its contours from right to left whatever the order of the glyphs, so that the
+/// rasteriser finds the place of each edge in its row at once instead of after passing the whole line.
 QPainterPath leftwards(const QPainterPath& outline)
 {
-    std::vector<int> contours;
-    for (int i = 0; i < outline.elementCount(); ++i)
-        if (outline.elementAt(i).isMoveTo())
-            contours.push_back(i);
-    if (contours.size() < 2 || outline.elementAt(contours.front()).x >= outline.elementAt(contours.back()).x)
+    struct Contour {
+        int first;
+        int end;
+        double left;
+    };
+    std::vector<Contour> contours;
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element element = outline.elementAt(i);
+        if (element.isMoveTo()) {
+            if (!contours.empty())
+                contours.back().end = i;
+            contours.push_back({i, outline.elementCount(), element.x});
+        }
+        if (!contours.empty())
+            contours.back().left = std::min(contours.back().left, element.x);
+    }
+    if (std::ranges::is_sorted(contours, std::ranges::greater(), &Contour::left))
         return outline;
+    std::ranges::stable_sort(contours, std::ranges::greater(), &Contour::left);
 
-    contours.push_back(outline.elementCount());
     QPainterPath reversed;
     reversed.setFillRule(outline.fillRule());
-    for (size_t contour = contours.size() - 1; contour-- > 0;) {
-        for (int i = contours[contour]; i < contours[contour + 1]; ++i) {
+    for (const auto& [first, end, left] : contours) {
+        for (int i = first; i < end; ++i) {
             const QPainterPath::Element element = outline.elementAt(i);
             if (element.isMoveTo()) {
                 reversed.moveTo(element);
@@ -149,6 +186,41 @@ double scaleOf(const Font& font, const QFontMetricsF& metrics, const QTransform&
     return std::abs(font.height * mapping.m22()) / measure;
 }
 
+/// Gives the face the average width that a font asks for, in units of the size at which text is set.
+void narrow(QFont& face, double averageWidth)
+{
+    const double own = QFontMetricsF(face).averageCharWidth();
+    if (averageWidth > 0 && own > 0)
+        face.setStretch(std::clamp(int(std::lround(100 * averageWidth / own)), 1, 4000));
+}
+
+/// The advances that the text gives, or else, where characters or breaks are spaced out, the face's own with
+/// that space added, in logical units.
+std::vector<double> spaced(const Text& text, const QStringList& characters, const QFontMetricsF& metrics,
+                           const State& state, double unit)
+{
+    const bool justified = state.breakCount > 0 && state.breakExtra != 0;
+    if (!text.advances.empty() || (state.characterExtra == 0 && !justified))
+        return text.advances;
+    std::vector<double> advances;
+    qint64 breaks = 0;
+    for (const QString& character : characters) {
+        if (character.isEmpty()) {
+            advances.push_back(0); // the rest of a character of several bytes
+            continue;
+        }
+        double advance = metrics.horizontalAdvance(character) / unit + state.characterExtra;
+        if (justified && character == QStringLiteral(" ")) {
+            // The extra is shared out among the breaks as evenly as whole units allow.
+            const auto upTo = [&](qint64 count) { return int(state.breakExtra * count / state.breakCount); };
+            ++breaks;
+            advance += upTo(breaks) - upTo(breaks - 1);
+        }
+        advances.push_back(advance);
+    }
+    return advances;
+}
+
 /// The point of a line's cell that is put on the anchor.
 QPointF handleOf(const QRectF& cell, int alignment)
 {
@@ -165,14 +237,16 @@ void draw(const Text& text, State& state, Canvas& canvas)
     face.setPixelSize(settingSize);
     face.setHintingPreference(QFont::PreferNoHinting);
     canvas.useFace(face);
-    const QFontMetricsF metrics(face);
 
     // A mirrored window moves text but does not mirror it.
     const QTransform mapping = canvas.mapping();
-    const double scale = scaleOf(state.font, metrics, mapping);
-    canvas.spend(workPerText + workPerByte * double(text.bytes.size()));
+    const double scale = scaleOf(state.font, QFontMetricsF(face), mapping);
     const double unit = std::abs(mapping.m11()) / scale;
-    const Line line = setLine(decodeBytes(text.bytes, state.font), face, text.advances, unit);
+    narrow(face, state.font.width * unit);
+    const QFontMetricsF metrics(face);
+    canvas.spend(workPerText + workPerByte * double(text.bytes.size()));
+    const QStringList characters = decodeBytes(text.bytes, state.font);
+    const Line line = setLine(characters, face, spaced(text, characters, metrics, state, unit), unit);
     canvas.spend(workOf(line.glyphs, scale, canvas.size()));
     const QRectF cell(0, -metrics.ascent(), line.width, metrics.height());
 
@@ -182,7 +256,7 @@ void draw(const Text& text, State& state, Canvas& canvas)
     QTransform placing = QTransform::fromTranslate(anchor.x(), anchor.y());
     placing.rotate(-state.font.degrees).scale(scale, scale).translate(-handle.x(), -handle.y());
 
-    const QRect clip = text.clip.value_or(canvas.clip());
+    const QRegion clip = text.clip.value_or(canvas.clip());
     if (state.backgroundMode == Qt::OpaqueMode) {
         QPainterPath backing;
         backing.addRect(cell);
