@@ -93,6 +93,67 @@ TEST_F(IconWindow, OpensBehindItsSplashInEitherLanguageAndKeepsItsHistory)
     }
 }
 
+TEST_F(IconWindow, MenuItemsShowTheWordingsGivenForThem)
+{
+    // Item, English, Chinese; the help menu's second item and the tool program's items stay English.
+    const struct {
+        const char* item;
+        const char* english;
+        const char* chinese;
+    } wordings[] = {
+        {"mnuFile", "&File", "文件(&F)"},
+        {"mnuNew", "&New", "新建(&N)"},
+        {"mnuOpen", "&Open Existing Icon or Image File", "打开(&O)"},
+        {"mnuSave", "&Save As", "保存(&S)"},
+        {"mnuExit", "&Exit", "退出(&E)"},
+        {"MnuEdit", "&Edit", "编辑(&E)"},
+        {"MnuEditOpts(0)", "&Undo", "撤消(&U)"},
+        {"MnuEditOpts(1)", "&Redo", "重复(&R)"},
+        {"MnuEditOpts(3)", "Cu&t", "剪切(&X)"},
+        {"MnuEditOpts(4)", "&Copy", "复制(&C)"},
+        {"MnuEditOpts(5)", "&Paste", "粘贴(&V)"},
+        {"MnuEditOpts(7)", "&Delete", "删除(&D)"},
+        {"MnuEditOpts(8)", "C&lear Clipboard", "清空剪贴板(&B)"},
+        {"MnuEditOpts(9)", "C&ancel Select", "取消选择(&S)"},
+        {"mnuOther", "&Other Options", "工具(&T)"},
+        {"mnuExtract", "&Extract Icon from a file", "加载任何一个文件的图标(&E)"},
+        {"mnuAni", "Create &Animated Cursor", "建立动画光标(&A)"},
+        {"nmuAni", "&View .ani File", "查看 .ani 文件(&V)"},
+        {"mnuChgPix", "&Change Pixel to Transparent", "更改为透明图标(&C)"},
+        {"mnuAssoc", "A&ssociate program with ico files", ".ico 文件关联(&A)"},
+        {"nmuEffects", "E&ffects", "效果(&E)"},
+        {"mnuHorz", "Flip &Horizonally(Mirror)", "水平翻转(&H)"},
+        {"mnuVert", "Flip &Vertically", "垂直翻转(&V)"},
+        {"mnuRotateRight", "Rotate 90 Degrees Right", "顺时针旋转90度(&R)"},
+        {"mnuRotateLeft", "Rotate 90 Degrees &Left", "逆时针旋转90度(&L)"},
+        {"mnuAbout2", "&Help", "帮助(&H)"},
+        {"mnuAbout", "About", "关于"},
+        {"mnuThx", "Thanks to", "Thanks to"},
+        {"mnuPopCut", "Cu&t", "剪切(&X)"},
+        {"mnuPopCopy", "&Copy", "复制(&C)"},
+        {"mnuPopPaste", "&Paste", "粘贴(&V)"},
+        {"mnuPopDelete", "&Delete", "删除(&D)"},
+        {"mnuPopCancel", "C&ancel Select", "取消选择(&S)"},
+        {"mnuQGC", "Glyphswap", "Glyphswap"},
+        {"mnuclrs", "Tintwick", "Tintwick"},
+        {"mnuMore", "More...", "More..."},
+        {"keyOpen1", "Open Existing Icon or Image File (.ico.cur.bmp.gif.jpg.wmf)",
+         "打开一个图标文件(.ico.cur.bmp.gif.jpg.wmf)"},
+        {"keyOpen2", "&Extract Icon from a file", "加载任何一个文件的图标"},
+        {"keyQK2", "Tintwick", "Tintwick"},
+        {"keyMore", "More...", "More..."},
+    };
+    for (const char* language : {"EN", "SC"}) {
+        open(language);
+        for (const auto& row : wordings) {
+            const QString wording = QString(language) == "EN" ? row.english : row.chinese;
+            EXPECT_EQ(find<QAction>(*form, row.item).text(), wording) << row.item << ' ' << language;
+        }
+        choose(*form, "mnuExit");
+        awaitWindow("FWel");
+    }
+}
+
 TEST_F(IconWindow, EffectsMoveThePixelsAndClosingThenAsks)
 {
     open();

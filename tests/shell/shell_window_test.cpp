@@ -293,4 +293,45 @@ TEST(ShellCaptions, FitInBothLanguages)
     }
 }
 
+TEST(ShellCaptions, MenuItemsShowTheWordingsGivenForThem)
+{
+    // Item, English, Chinese; the items without a Chinese wording keep the English one.
+    const struct {
+        const char* item;
+        const char* english;
+        const char* chinese;
+    } wordings[] = {
+        {"mFile", "&Kelvatro", "Kelvashi(&S)"},
+        {"ms1", "Start!", "启动"},
+        {"mQB", "Brushmere", "Brushmere"},
+        {"mQV", "Vistrelle", "Vistrelle"},
+        {"mQM", "Glyphora", "Glyphora"},
+        {"mQR", "Snapfern", "Snapfern"},
+        {"mPlug", "Tool Kit", "Tool Kit"},
+        {"mQK", "Tintwick", "Tintwick"},
+        {"mQG", "Glyphswap", "Glyphswap"},
+        {"mQZ", "Webgrafter", "Webgrafter"},
+        {"mQL", "Kitroster", "Kitroster"},
+        {"mAM", "Add More...", "Add More..."},
+        {"mExit", "E&xit", "退出"},
+        {"mAbout", "&Function", "功能(&F)"},
+        {"mLangS", "Select Language", "Select Language"},
+        {"mnuSelLang(0)", "English", "English"},
+        {"mnuSelLang(1)", "Chinese Simplified", "Chinese Simplified"},
+        {"mHelpD", "Help Documents...", "帮助文档..."},
+        {"mCU", "Check &Updates", "检查更新..."},
+        {"mWeb", "Quellmoor &Website", "官方网站"},
+        {"mSup", "Service &Information", "服务信息..."},
+        {"mAbout2", "&About Kelvatro", "关于 Kelvatro..."},
+    };
+    for (const char* language : {"EN", "SC"}) {
+        RunningSuite run(language);
+        const shell::FWhole& window = run.suite.shellWindow();
+        for (const auto& row : wordings) {
+            const QString wording = QString(language) == "EN" ? row.english : row.chinese;
+            EXPECT_EQ(find<QAction>(window, row.item).text(), wording) << row.item << ' ' << language;
+        }
+    }
+}
+
 } // namespace
