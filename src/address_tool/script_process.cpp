@@ -1,6 +1,7 @@
 #include "address_tool/script_process.h"
 
 #include "address_tool/page_scripts.h"
+#include "platform/process_limits.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,23 +29,13 @@ void limitProcessorTime()
     setitimer(ITIMER_PROF, &once, nullptr);
 }
 
-/// The bytes of address space that the process has mapped, or 0 when it cannot tell.
-rlim_t addressSpaceInUse()
-{
-    QFile usage("/proc/self/statm");
-    if (!usage.open(QIODevice::ReadOnly))
-        return 0;
-    return usage.readLine().split(' ').value(0).toULongLong() * rlim_t(sysconf(_SC_PAGESIZE));
-}
-
 /// Makes a script that takes too much memory fail its allocation, which ends the process, and keeps that end
 /// from leaving a memory dump behind. Libraries and the sanitizers' shadow memory are mapped already, so the
 /// room is measured from what is in use.
 void limitMemory()
 {
-    const rlimit noDump{0, 0};
-    setrlimit(RLIMIT_CORE, &noDump);
-    if (const rlim_t inUse = addressSpaceInUse(); inUse > 0) {
+    platform::leaveNoMemoryDump();
+    if (const rlim_t inUse = platform::addressSpaceInUse(); inUse > 0) {
         const rlimit room{inUse + scriptAddressSpace, inUse + scriptAddressSpace};
         setrlimit(RLIMIT_AS, &room);
     }
