@@ -26,6 +26,9 @@ bool SaveRegDword(RootKey root, const QString& subKey, const QString& name, quin
 
 bool DeleteRegValue(RootKey root, const QString& subKey, const QString& name);
 
+/// Removes what registry writes that were killed left beside the registry's file.
+void removeStaleRegistryLocks();
+
 /// Creates the key and its missing parents.
 bool CreateRegKey(RootKey root, const QString& subKey);
 
