@@ -204,7 +204,8 @@ QImage readGif(QByteArrayView bytes)
         return decodeGifFrame(bytes);
 
     // Qt paints the background colour beside an image that leaves part of its screen uncovered, and so also
-    // under what of the image a cut-off file does not reach. Read as the whole screen, the image has none.
+    // under what of the image a cut-off file does not reach. On a screen of the image's own size there is no
+    // background to paint; the image then goes in its place on a clear screen.
     QImage screen =
         allocated(QImage(checkedSize(image->screen.width(), image->screen.height()), QImage::Format_ARGB32));
     screen.fill(Qt::transparent);

@@ -140,11 +140,6 @@ bool DeleteRegValue(RootKey root, const QString& subKey, const QString& name)
         [&](QJsonObject& keys) { setValue(keys, fullPath(root, subKey), name, QJsonValue::Undefined); });
 }
 
-void removeStaleRegistryLocks()
-{
-    removeStaleLocks(registryFile());
-}
-
 bool CreateRegKey(RootKey root, const QString& subKey)
 {
     return editKeys([&](QJsonObject& keys) { createKey(keys, root, subKey); });
@@ -162,6 +157,11 @@ bool DeleteRegKey(RootKey root, const QString& subKey)
             keys.remove(asStored(keys, path));
     });
     return written && !hasSubKeys;
+}
+
+void removeStaleRegistryLocks()
+{
+    removeStaleLocks(registryFile());
 }
 
 } // namespace platform

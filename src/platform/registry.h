@@ -26,13 +26,13 @@ bool SaveRegDword(RootKey root, const QString& subKey, const QString& name, quin
 
 bool DeleteRegValue(RootKey root, const QString& subKey, const QString& name);
 
-/// Removes what registry writes that were killed left beside the registry's file.
-void removeStaleRegistryLocks();
-
 /// Creates the key and its missing parents.
 bool CreateRegKey(RootKey root, const QString& subKey);
 
 /// Deletes the key and its values. A key that has sub-keys stays.
 bool DeleteRegKey(RootKey root, const QString& subKey);
+
+/// Removes what registry writes that were killed left beside the registry's file.
+void removeStaleRegistryLocks();
 
 } // namespace platform
