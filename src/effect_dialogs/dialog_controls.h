@@ -30,7 +30,7 @@ public:
     void setLimits(int lowest, int highest);
     void reset() { setNumber(initial_); }
 
-    QWidget& readout() { return *readout_; }
+    controls::Label& readout() { return *readout_; }
     /// Gives the readout the colours of its window; it stays boxed.
     void uncolourReadout();
 

@@ -29,6 +29,9 @@ FEcho::FEcho(const shell::Session& session)
         translations_.add(Text::echoDefault, addButton(frame, "Command5", twips(1680, 195, 960, 360)));
 
     constexpr std::array captionNames{"Lab5", "Lab3", "Lab6", "Lab7"};
+    // A readout says "00" until its slider's number first changes. The sliders come with the least number,
+    // and the offsets with 0, where loading leaves them.
+    constexpr std::array formNumbers{1, 1, 0, 0};
     for (int row = 0; const effects::Slider& parameter : effect_.sliders) {
         const int top = 720 + 450 * row;
         translations_
@@ -36,6 +39,8 @@ FEcho::FEcho(const shell::Session& session)
             ->setFont(platform::songTi());
         sliders_.push_back(new ParameterSlider(parameter, twips(2295, top - 90, 240, 375),
                                                twips(1710, top, 555, 240), frame));
+        if (parameter.initial == formNumbers.at(row))
+            sliders_.back()->readout().setText("00");
         connect(defaults, &QPushButton::clicked, sliders_.back(), &ParameterSlider::reset);
         ++row;
     }

@@ -140,22 +140,22 @@ void FPicture::listFolder()
 void FPicture::loadSelectedFile()
 {
     const QString path = File1->selectedFile();
-    QImage picture;
-    if (!path.isEmpty()) {
-        // Transparent parts are kept, so that they can leave the edited picture alone.
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        picture =
-            platform::decodeBeside([&] { return formats::bounded::loadPictureWithAlpha(path); }).picture;
-        QGuiApplication::restoreOverrideCursor();
-        // The windows went on meanwhile, and another file may have been chosen.
-        if (File1->selectedFile() != path)
-            return;
-    }
-    // A file that does not load leaves the last picture, its thumbnail and its size, and either button.
-    if (picture.isNull())
+    if (path.isEmpty())
         return;
-    Pic2 = std::move(picture);
-    ShowPictureSize();
+    // Transparent parts are kept, so that they can leave the edited picture alone.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QImage picture =
+        platform::decodeBeside([&] { return formats::bounded::loadPictureWithAlpha(path); }).picture;
+    QGuiApplication::restoreOverrideCursor();
+    // The windows went on meanwhile, and another file may have been chosen.
+    if (File1->selectedFile() != path)
+        return;
+    // A file that does not load leaves the last picture, its thumbnail and either button, and the readout
+    // gives that picture's size again, in place of what the opening put there.
+    if (!picture.isNull())
+        Pic2 = std::move(picture);
+    if (!Pic2.isNull())
+        ShowPictureSize();
 }
 
 void FPicture::ShowPictureSize()

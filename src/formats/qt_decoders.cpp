@@ -7,9 +7,11 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QLoggingCategory>
+#include <QPainter>
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 
 namespace formats {
 namespace {
@@ -93,6 +95,76 @@ void checkPngChunks(QByteArrayView bytes)
     }
 }
 
+/// The first frame; Qt leaves zero what a cut-off file does not reach, even in a picture that it calls
+/// opaque.
+QImage decodeGifFrame(QByteArrayView bytes)
+{
+    QImage picture = decode(bytes, "gif");
+    require(!picture.isNull());
+    picture.reinterpretAsFormat(QImage::Format_ARGB32);
+    return picture;
+}
+
+/// Where the first image of a GIF lies on its screen.
+struct GifImage {
+    qsizetype descriptor; ///< Where its left edge is written.
+    QRect screen;
+    QRect visible; ///< The part of it on the screen.
+};
+
+/// Nothing when the file ends before its first image or holds a block that Qt gives up at.
+std::optional<GifImage> firstGifImage(QByteArrayView bytes)
+{
+    constexpr quint8 extensionIntroducer = 0x21;
+    constexpr quint8 imageSeparator = 0x2C;
+    constexpr quint8 hasColourTable = 0x80;
+    constexpr quint8 colourTableSize = 0x07;
+    try {
+        ByteReader in(bytes);
+        in.skip(gifSignatureLength);
+        const int screenWidth = in.u16();
+        const int screenHeight = in.u16();
+        const quint8 flags = in.u8();
+        in.skip(2);
+        if (flags & hasColourTable)
+            in.skip(3 << ((flags & colourTableSize) + 1));
+        quint8 introducer = in.u8();
+        for (; introducer == extensionIntroducer; introducer = in.u8()) {
+            in.skip(1);
+            for (quint8 length = in.u8(); length != 0; length = in.u8())
+                in.skip(length);
+        }
+        if (introducer != imageSeparator)
+            return std::nullopt;
+
+        const qsizetype descriptor = bytes.size() - in.remaining();
+        const int left = in.u16();
+        const int top = in.u16();
+        const int width = in.u16();
+        const QRect area(left, top, width, in.u16());
+        // A screen of no width or height reaches as far as the image does.
+        const QRect screen(0, 0, screenWidth > 0 ? screenWidth : left + area.width(),
+                           screenHeight > 0 ? screenHeight : top + area.height());
+        return GifImage{descriptor, screen, area & screen};
+    } catch (const Refusal&) {
+        return std::nullopt;
+    }
+}
+
+/// The file with the screen cut down to the part of the first image that lies on it, at its top left.
+QByteArray onScreenOfItsOwn(QByteArrayView bytes, const GifImage& image)
+{
+    QByteArray file = bytes.toByteArray();
+    const auto write16 = [&](qsizetype offset, int number) {
+        qToLittleEndian<quint16>(quint16(number), file.data() + offset);
+    };
+    write16(gifSignatureLength, image.visible.width());
+    write16(gifSignatureLength + 2, image.visible.height());
+    write16(image.descriptor, 0);
+    write16(image.descriptor + 2, 0);
+    return file;
+}
+
 } // namespace
 
 bool isJpeg(QByteArrayView start)
@@ -127,11 +199,25 @@ QImage readGif(QByteArrayView bytes)
     const int width = std::max<int>(header.u16(), 1);
     checkedSize(width, std::max<int>(header.u16(), 1));
 
-    QImage picture = decode(bytes, "gif");
-    require(!picture.isNull());
-    // Qt leaves zero what a cut-off file does not reach, even in a picture that it calls opaque.
-    picture.reinterpretAsFormat(QImage::Format_ARGB32);
-    return picture;
+    const std::optional<GifImage> image = firstGifImage(bytes);
+    if (!image || image->visible == image->screen)
+        return decodeGifFrame(bytes);
+
+    // Qt paints the background colour beside an image that leaves part of its screen uncovered, and so also
+    // under what of the image a cut-off file does not reach. On a screen of the image's own size there is no
+    // background to paint; the image then goes in its place on a clear screen.
+    QImage screen =
+        allocated(QImage(checkedSize(image->screen.width(), image->screen.height()), QImage::Format_ARGB32));
+    screen.fill(Qt::transparent);
+    if (image->visible.isEmpty()) {
+        // Nothing of the image is seen, but the file must still be one that Qt can read.
+        decodeGifFrame(bytes);
+        return screen;
+    }
+    QPainter painter(&screen);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(image->visible.topLeft(), decodeGifFrame(onScreenOfItsOwn(bytes, *image)));
+    return screen;
 }
 
 bool isPng(QByteArrayView start)

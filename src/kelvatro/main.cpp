@@ -4,6 +4,7 @@
 #include "picture_editor/picture_editor.h"
 #include "platform/application.h"
 #include "platform/decoder_process.h"
+#include "platform/settings.h"
 #include "shell/suite.h"
 
 int main(int argc, char** argv)
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
 
     platform::Application application(argc, argv, "Quellmoor LQS");
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::removeStaleSettingsLocks();
 
     shell::Suite suite(QApplication::arguments().mid(1).join(' '),
                        {.picture = picture_editor::start, .icon = icon_editor::start});

@@ -3,9 +3,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -64,16 +66,21 @@ bool removeNamelessLock(const QString& lockPath)
     return abandoned;
 }
 
+/// Takes the lock if it is free or its writer is gone, without waiting.
+bool tryTakeLock(QLockFile& lock, const QString& lockPath)
+{
+    return lock.tryLock(0) ||
+           (lock.error() == QLockFile::LockFailedError && removeNamelessLock(lockPath) && lock.tryLock(0));
+}
+
 /// Waits for the lock as long as a user can bear, taking over one whose writer is gone.
 bool takeLock(QLockFile& lock, const QString& lockPath)
 {
     const QDeadlineTimer deadline(lockPatience);
     auto pause = 10ms;
-    while (!lock.tryLock(0)) {
+    while (!tryTakeLock(lock, lockPath)) {
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
             return false;
-        if (removeNamelessLock(lockPath))
-            continue;
         QThread::msleep(std::min<qint64>(pause.count(), deadline.remainingTime()));
         pause = std::min(pause * 2, 100ms);
     }
@@ -105,6 +112,25 @@ WriteResult editSharedFile(const QString& path, const std::function<QByteArray(c
         return {qt_error_string(EACCES)};
     const QByteArray after = edit(*before);
     return after == *before ? WriteResult{} : writeWholeFile(path, after);
+}
+
+void removeStaleLocks(const QString& path)
+{
+    const QFileInfo file(path);
+    const QString lockName = file.fileName() + ".lock";
+    const QRegularExpression leftBehind('^' + QRegularExpression::escape(lockName) + R"((\.rmlock)*$)");
+    QStringList locks = file.dir().entryList({lockName + '*'}, QDir::Files | QDir::Hidden | QDir::System);
+    locks.removeIf([&](const QString& name) { return !leftBehind.match(name).hasMatch(); });
+    // A stale lock is removed under a lock of its own name and ".rmlock", which may have been left too.
+    std::ranges::sort(locks, std::ranges::greater(), &QString::size);
+    for (const QString& name : std::as_const(locks)) {
+        const QString lockPath = file.dir().filePath(name);
+        QLockFile lock(lockPath);
+        // A writer that is alive holds its lock however long ago it took it.
+        lock.setStaleLockTime(0);
+        if (tryTakeLock(lock, lockPath))
+            lock.unlock();
+    }
 }
 
 QByteArray readSettingsFile(const QString& path)

@@ -21,6 +21,11 @@ WriteResult writeWholeFile(const QString& path, const QByteArray& bytes);
 /// Other processes that edit the same file wait their turn, so that no change is lost.
 WriteResult editSharedFile(const QString& path, const std::function<QByteArray(const QByteArray&)>& edit);
 
+/// Removes the locks that writers of the file left behind when they were killed in their write, with the
+/// chains of ".rmlock" files that their removal may have left. A lock that names a writer who is alive, or
+/// that a writer holds, stays.
+void removeStaleLocks(const QString& path);
+
 /// The contents of a small settings file, or nothing when it cannot be read.
 QByteArray readSettingsFile(const QString& path);
 

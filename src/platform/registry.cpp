@@ -55,6 +55,15 @@ bool isUnreadable(const QByteArray& contents)
     return !contents.trimmed().isEmpty() && !QJsonDocument::fromJson(contents).isObject();
 }
 
+/// Whether the edit changed or removed an entry that is not a key, as another tool might have written.
+bool dropsStrangeEntries(const QJsonObject& before, const QJsonObject& after)
+{
+    return std::ranges::any_of(before.keys(), [&](const QString& path) {
+        const QJsonValue entry = before.value(path);
+        return !entry.isObject() && after.value(path) != entry;
+    });
+}
+
 bool editKeys(const std::function<void(QJsonObject&)>& edit)
 {
     bool kept = true;
@@ -65,7 +74,7 @@ bool editKeys(const std::function<void(QJsonObject&)>& edit)
         if (keys == before)
             return contents;
         // The settings that such a file still holds would otherwise be gone with the first write.
-        if (isUnreadable(contents)) {
+        if (isUnreadable(contents) || dropsStrangeEntries(before, keys)) {
             kept = bool(keepUnreadable(registryFile(), contents));
             if (!kept)
                 return contents;
@@ -148,6 +157,11 @@ bool DeleteRegKey(RootKey root, const QString& subKey)
             keys.remove(asStored(keys, path));
     });
     return written && !hasSubKeys;
+}
+
+void removeStaleRegistryLocks()
+{
+    removeStaleLocks(registryFile());
 }
 
 } // namespace platform

@@ -32,4 +32,7 @@ bool CreateRegKey(RootKey root, const QString& subKey);
 /// Deletes the key and its values. A key that has sub-keys stays.
 bool DeleteRegKey(RootKey root, const QString& subKey);
 
+/// Removes what registry writes that were killed left beside the registry's file.
+void removeStaleRegistryLocks();
+
 } // namespace platform

@@ -1,6 +1,11 @@
 #include "platform/settings.h"
 
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/registry.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 namespace platform {
 
@@ -22,6 +27,17 @@ bool preferenceFlag(const QString& name)
 bool savePreferenceFlag(const QString& name, bool on)
 {
     return on ? savePreference(name, "1") : DeleteRegValue(RootKey::CurrentUser, SettingsKey, name);
+}
+
+QString programIniFile()
+{
+    return keptFile(QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".ini");
+}
+
+void removeStaleSettingsLocks()
+{
+    removeStaleRegistryLocks();
+    removeStaleLocks(programIniFile());
 }
 
 SettingsSection::SettingsSection(const QString& application, const QString& section)

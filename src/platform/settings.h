@@ -13,6 +13,13 @@ bool savePreference(const QString& name, const QString& value);
 bool preferenceFlag(const QString& name);
 bool savePreferenceFlag(const QString& name, bool on);
 
+/// The INI file of the program's own name: beside the program where it may write there, else in the user's
+/// folder.
+QString programIniFile();
+
+/// Removes what settings writes that were killed left beside the registry and the program's INI file.
+void removeStaleSettingsLocks();
+
 /// One section of the per-user settings store, where a window remembers things for its next opening.
 class SettingsSection {
 public:

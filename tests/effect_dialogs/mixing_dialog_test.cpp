@@ -84,6 +84,17 @@ TEST_F(Mixing, AFileThatDoesNotLoadLeavesTheLastPictureAndPreviewFollowsTheList)
     });
     EXPECT_NE(state.picture().pixel(150, 60), original.pixel(150, 60));
     EXPECT_EQ(state.UndoDepth(), 1);
+
+    // The next opening lists the same folder, whose first file the readout's placeholder must not outlast.
+    for (const auto& [language, readout] :
+         {std::pair(shell::Language::lge, "Pixel: 200 X 100"), {shell::Language::lgc, "大小: 200 X 100"}}) {
+        speak(language);
+        work("mnuMix(8)", "FPicture", [&](QWidget& dialog) {
+            EXPECT_EQ(texts(dialog, {"Label1(0)"}), readout);
+            EXPECT_EQ(find(dialog, "Image1").size(), QSize(99, 49));
+            EXPECT_TRUE(find(dialog, "Command3").isEnabled());
+        });
+    }
 }
 
 TEST_F(Mixing, DecodesTheChosenFileWhileTheWindowsGoOn)
@@ -184,16 +195,28 @@ TEST_F(Mixing, DeepFoldersKeepTheirNamesReadableAndShowACutOneWholeUnderThePoint
 TEST_F(Mixing, PatternsOpenInTheirFolderUnlessItIsMissing)
 {
     speak(shell::Language::lgc);
+    QImage basket;
     work("mnuMix(9)", "FPicture", [&](QWidget& dialog) {
         auto& files = find<FileList>(dialog, "File1");
         EXPECT_EQ(files.count(), 12);
         EXPECT_EQ(texts(dialog, {"Label1(0)"}), "大小: 064 X 064");
-        for (int row = 0; row < files.count(); ++row) {
+        for (int row = files.count() - 1; row >= 0; --row) {
             files.setCurrentRow(row);
             EXPECT_TRUE(find(dialog, "Command3").isEnabled()) << qPrintable(files.selectedFile());
         }
+        basket = find<controls::Image>(dialog, "Image1").picture().toImage();
         find<FolderList>(dialog, "Dir1").setPath(homePath());
         EXPECT_FALSE(find(dialog, "Command3").isEnabled());
+    });
+
+    // The basket stays, and so does its size, when the first pattern cannot be read at the next opening.
+    writeFile(platform::programFile("Patterns/Abstract.bmp"), "not a picture");
+    work("mnuMix(9)", "FPicture", [&](QWidget& dialog) {
+        EXPECT_EQ(find<FileList>(dialog, "File1").selectedFile(),
+                  platform::programFile("Patterns/Abstract.bmp"));
+        EXPECT_EQ(texts(dialog, {"Label1(0)"}), "大小: 064 X 064");
+        EXPECT_EQ(find<controls::Image>(dialog, "Image1").picture().toImage(), basket);
+        find<FolderList>(dialog, "Dir1").setPath(homePath());
     });
 
     ASSERT_TRUE(QDir(platform::programFile("Patterns")).removeRecursively());

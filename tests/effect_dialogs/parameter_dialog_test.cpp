@@ -149,7 +149,8 @@ TEST_F(Echo, KeepsItsValuesUntilDefaultAndRisesTowardsTheTop)
 {
     const QStringList readouts{"Label2", "Label3", "Label4", "Label5"};
     work("mnuDef(0)", "FEcho", [&](QWidget& dialog) {
-        EXPECT_EQ(texts(dialog, readouts), "05 10% 000 000");
+        // The offsets stand where the form has them, so their readouts keep its caption.
+        EXPECT_EQ(texts(dialog, readouts), "05 10% 00 00");
         QWidget& copies = find(dialog, "VScroll1");
         QTest::mouseClick(&copies, Qt::LeftButton, {}, {copies.width() / 2, 3});
         slider(dialog, "VScroll3").setNumber(-7);
@@ -157,9 +158,11 @@ TEST_F(Echo, KeepsItsValuesUntilDefaultAndRisesTowardsTheTop)
     speak(shell::Language::lgc);
     work("mnuDef(0)", "FEcho", [&](QWidget& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "层层递进");
-        EXPECT_EQ(texts(dialog, readouts), "06 10% -007 000");
+        EXPECT_EQ(texts(dialog, readouts), "06 10% -007 00");
         click(dialog, "Command5");
-        EXPECT_EQ(texts(dialog, readouts), "05 10% 000 000");
+        EXPECT_EQ(texts(dialog, readouts), "05 10% 000 00");
+        slider(dialog, "VScroll4").setNumber(100);
+        EXPECT_EQ(texts(dialog, readouts), "05 10% 000 100");
     });
 }
 

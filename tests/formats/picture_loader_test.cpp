@@ -37,6 +37,41 @@ QByteArray onItsSide(const QImage& picture)
     return magickEncode(picture, {}, "jpg:-").insert(2, u8(0xFF, 0xE1, 0, exif.size() + 2) + exif);
 }
 
+/// A GIF whose colour table is white and red, with red for the background, and whose one image, red all over,
+/// lies at `area` of its screen. A clear code before every two pixels keeps the codes three bits wide.
+QByteArray gifOnAScreen(QSize screen, QRect area)
+{
+    constexpr int clear = 4;
+    constexpr int end = 5;
+    constexpr int red = 1;
+    QByteArray codes;
+    quint32 pending = 0;
+    int pendingBits = 0;
+    const auto put = [&](quint32 code) {
+        pending |= code << pendingBits;
+        for (pendingBits += 3; pendingBits >= 8; pendingBits -= 8) {
+            codes += char(pending);
+            pending >>= 8;
+        }
+    };
+    for (int pixel = 0; pixel < area.width() * area.height(); ++pixel) {
+        if (pixel % 2 == 0)
+            put(clear);
+        put(red);
+    }
+    put(end);
+    if (pendingBits > 0)
+        codes += char(pending);
+
+    QByteArray image = u8(0x2C) + u16(area.x(), area.y(), area.width(), area.height()) + u8(0, 2);
+    for (qsizetype start = 0; start < codes.size(); start += 255) {
+        const QByteArray block = codes.mid(start, 255);
+        image += u8(block.size()) + block;
+    }
+    const QByteArray colours = u8(255, 255, 255, 255, 0, 0);
+    return "GIF89a" + u16(screen.width(), screen.height()) + u8(0x80, red, 0) + colours + image + u8(0, 0x3B);
+}
+
 TEST(PictureLoader, SeesWhatImageMagickSeesWhateverTheFileIsCalled)
 {
     const struct {
@@ -74,13 +109,36 @@ TEST(PictureLoader, ShowsTheBackgroundThroughTransparentPartsOrKeepsThem)
     QImage source(4, 4, QImage::Format_ARGB32);
     source.fill(Qt::red);
     source.setPixel(1, 0, 0);
-    for (const QString format : {"bmp", "gif", "ico"}) {
-        SCOPED_TRACE(qPrintable(format));
-        const QByteArray file = magickEncode(source, {}, format + ":-");
-        EXPECT_TRUE(looksLike(loadPictureWithAlpha(saved(file)).picture, source));
-        EXPECT_EQ(decodePicture(file).picture.pixelColor(1, 0), QColor(Qt::white));
-        EXPECT_EQ(decodePicture(file, leaf).picture.pixel(1, 0), leaf);
-        EXPECT_EQ(decodePicture(file, leaf).picture.pixel(0, 1), qRgb(255, 0, 0));
+    const QByteArray undersized = gifOnAScreen({100, 100}, {20, 30, 50, 50});
+    const QByteArray overhanging = gifOnAScreen({100, 100}, {70, 80, 50, 50});
+    const struct {
+        const char* name;
+        QByteArray file;
+        QImage withAlpha;
+        QPoint clear;
+        QPoint red;
+    } cases[] = {
+        {"bmp", magickEncode(source, {}, "bmp:-"), source, {1, 0}, {0, 1}},
+        {"gif", magickEncode(source, {}, "gif:-"), source, {1, 0}, {0, 1}},
+        {"ico", magickEncode(source, {}, "ico:-"), source, {1, 0}, {0, 1}},
+        // Beside an image that does not cover its screen, the background colour is not drawn.
+        {"GIF image at 20, 30 on a larger screen",
+         undersized,
+         magickDecode(undersized, "gif", {"-coalesce"}),
+         {19, 50},
+         {20, 30}},
+        {"GIF image running off its screen",
+         overhanging,
+         magickDecode(overhanging, "gif", {"-coalesce"}),
+         {69, 99},
+         {99, 99}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(looksLike(loadPictureWithAlpha(saved(row.file)).picture, row.withAlpha));
+        EXPECT_EQ(decodePicture(row.file).picture.pixelColor(row.clear), QColor(Qt::white));
+        EXPECT_EQ(decodePicture(row.file, leaf).picture.pixel(row.clear), leaf);
+        EXPECT_EQ(decodePicture(row.file, leaf).picture.pixel(row.red), qRgb(255, 0, 0));
     }
 }
 
@@ -112,7 +170,10 @@ TEST(PictureLoader, ShowsWhatACutOffJpegOrGifHolds)
     }
 
     const QByteArray gif = magickEncode(gradient(96, 64), {}, "gif:-");
-    EXPECT_EQ(decodePicture(gif.left(gif.size() / 2), leaf).picture.pixel(95, 63), leaf);
+    const QByteArray undersized = gifOnAScreen({100, 100}, {20, 30, 50, 50});
+    // The last pixels, which the first half of the file does not reach.
+    for (const auto& [file, unreached] : {std::pair(gif, QPoint(95, 63)), {undersized, QPoint(69, 79)}})
+        EXPECT_EQ(decodePicture(file.left(file.size() / 2), leaf).picture.pixel(unreached), leaf);
 }
 
 TEST(PictureLoader, SaysWhyItRefusesBytes)

@@ -6,8 +6,12 @@
 #include "platform/settings.h"
 #include "support/sandbox.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
 
 #include <gtest/gtest.h>
 
@@ -62,13 +66,36 @@ TEST(Registry, DeletesAKeyOnlyWhenItHasNoSubKeys)
 
 TEST(Registry, ADamagedFileGivesDefaultsAndCanBeWrittenAgain)
 {
-    for (const QByteArray damage :
-         {"", "{\"HKEY", "[1, 2]", "\xff\xfe\x01", R"({"HKEY_CURRENT_USER\\Software": 7})"}) {
+    const struct {
+        QByteArray damage;
+        bool keptBeside; ///< The write drops what the file holds, so a copy of it is kept.
+    } cases[] = {
+        {"", false},
+        {"{\"HKEY", true},
+        {"[1, 2]", true},
+        {"\xff\xfe\x01", true},
+        {R"({"HKEY_CURRENT_USER\\Software": 7})", true},
+        {R"({"HKEY_CURRENT_USER\\Software\\Quellmoor\\Tovrane": "EN"})", true},
+        {R"({"HKEY_CURRENT_USER\\Software\\Quellmoor\\Tovrane": [1, 2]})", true},
+        {R"({"HKEY_CURRENT_USER\\Software\\Quellmoor": 5})", true},
+        // What the write leaves alone stays in the file.
+        {R"({"HKEY_CURRENT_USER\\Elsewhere": "EN"})", false},
+    };
+    const QString copy = userFile("registry.json.unreadable");
+    for (const auto& [damage, keptBeside] : cases) {
+        SCOPED_TRACE(damage.toStdString());
+        QFile::remove(copy);
         writeFile(userFile("registry.json"), damage);
         EXPECT_EQ(preference("Lang"), "");
         EXPECT_TRUE(savePreference("Lang", "SC"));
         EXPECT_EQ(preference("Lang"), "SC");
+        EXPECT_EQ(QFileInfo::exists(copy) ? readFile(copy).toStdString() : "no copy",
+                  keptBeside ? damage.toStdString() : "no copy");
     }
+    EXPECT_EQ(QJsonDocument::fromJson(readFile(userFile("registry.json")))
+                  .object()
+                  .value(R"(HKEY_CURRENT_USER\Elsewhere)"),
+              "EN");
 }
 
 TEST(Registry, KeepsAnUnreadableFileOnceBeforeStartingAfresh)
@@ -128,42 +155,75 @@ TEST(Registry, TwoProcessesLoseNoneOfEachOthersValues)
 
 TEST(Registry, TakesOverALockWhoseWriterIsGoneAndNoOtherOne)
 {
+    // What a writer killed in its write leaves in its lock.
+    const QString killedWriters = userFile("killed.lock");
     const pid_t gone = fork();
-    if (gone == 0)
-        _exit(0);
+    if (gone == 0) {
+        QLockFile lock(killedWriters);
+        _exit(lock.tryLock(0) ? 0 : 1);
+    }
     waitpid(gone, nullptr, 0);
+    const QByteArray ended = readFile(killedWriters);
+    ASSERT_TRUE(ended.startsWith(QByteArray::number(gone) + '\n'));
+    QFile::remove(killedWriters);
+    const QByteArray alive = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                             QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + "\n\n";
+    const QString registryLock = userFile("registry.json.lock");
+    const QString iniLock = programIniFile() + ".lock";
 
+    enum class Next { write, start };
     const struct {
         const char* left;
+        Next next;
+        QStringList files; ///< The first is the one that a writer may hold.
         QByteArray contents;
         int ageInSeconds;
         bool heldByAWriter;
         bool takenOver;
     } locks[] = {
-        {"empty, by a writer killed before it named itself", "", 5, false, true},
-        {"naming a process that has ended", QByteArray::number(gone) + "\nlumquist\n\n", 0, false, true},
-        {"empty, by a writer that is still at work", "", 5, true, false},
+        {"empty, by a writer killed before it named itself", Next::write, {registryLock}, "", 5, false, true},
+        {"naming a process that has ended", Next::write, {registryLock}, ended, 0, false, true},
+        {"empty, by a writer that is still at work", Next::write, {registryLock}, "", 5, true, false},
+        // Nothing need be written for the next start to clear them away.
+        {"empty, by a killed writer of the INI file", Next::start, {iniLock}, "", 5, false, true},
+        {"naming a process that has ended, with guards of its removal",
+         Next::start,
+         {registryLock, registryLock + ".rmlock", iniLock + ".rmlock.rmlock"},
+         ended,
+         0,
+         false,
+         true},
+        {"naming a process that is alive, long ago", Next::start, {registryLock}, alive, 3600, false, false},
+        {"empty, by a writer of the INI file still at work", Next::start, {iniLock}, "", 5, true, false},
+        {"no lock, only named like one", Next::start, {registryLock + ".old"}, ended, 0, false, false},
     };
-    for (const auto& [left, contents, age, held, takenOver] : locks) {
+    for (const auto& [left, next, files, contents, age, held, takenOver] : locks) {
         SCOPED_TRACE(left);
-        const QString lockPath = userFile("registry.json.lock");
-        QFile lock(lockPath);
-        ASSERT_TRUE(lock.open(QIODevice::ReadWrite | QIODevice::Truncate));
-        lock.write(contents);
-        lock.flush();
-        lock.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime);
+        for (const QString& lockPath : files) {
+            QFile lock(lockPath);
+            ASSERT_TRUE(lock.open(QIODevice::ReadWrite | QIODevice::Truncate));
+            lock.write(contents);
+            lock.flush();
+            lock.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime);
+        }
         // A lock is held through its own opening, so a writer's lock is another one than this test's.
-        const int writer = held ? ::open(QFile::encodeName(lockPath).constData(), O_RDONLY) : -1;
+        const int writer = held ? ::open(QFile::encodeName(files.front()).constData(), O_RDONLY) : -1;
         if (held) {
             ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
         }
 
-        EXPECT_EQ(savePreference(left, "kept"), takenOver);
-        EXPECT_EQ(preference(left), takenOver ? "kept" : "");
-        EXPECT_EQ(QFileInfo::exists(lockPath), !takenOver);
+        if (next == Next::write) {
+            EXPECT_EQ(savePreference(left, "kept"), takenOver);
+            EXPECT_EQ(preference(left), takenOver ? "kept" : "");
+        } else {
+            removeStaleSettingsLocks();
+        }
+        for (const QString& lockPath : files)
+            EXPECT_EQ(QFileInfo::exists(lockPath), !takenOver) << qPrintable(QFileInfo(lockPath).fileName());
         if (held)
             ::close(writer);
-        lock.remove();
+        for (const QString& lockPath : files)
+            QFile::remove(lockPath);
     }
 }
 

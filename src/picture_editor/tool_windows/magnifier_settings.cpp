@@ -1,10 +1,7 @@
 #include "picture_editor/tool_windows/magnifier_settings.h"
 
-#include "platform/folders.h"
 #include "platform/ini_file.h"
-
-#include <QCoreApplication>
-#include <QFileInfo>
+#include "platform/settings.h"
 
 namespace picture_editor {
 namespace {
@@ -15,8 +12,7 @@ constexpr char gridKey[] = "Grid";
 
 platform::IniFile DefaultIniFile()
 {
-    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    return platform::IniFile(platform::keptFile(program + ".ini"));
+    return platform::IniFile(platform::programIniFile());
 }
 
 } // namespace
