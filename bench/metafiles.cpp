@@ -303,7 +303,7 @@ void play(const Kind& kind, benchmark::State& timer)
     const QByteArray file = kind.file(size, longestFile);
     bool refused = false;
     while (timer.KeepRunning())
-        refused = formats::decodePicture(file).error == formats::LoadError::tooLarge;
+        refused = formats::decodePicture(file).error == formats::LoadError::tooComplex;
     timer.counters["refused"] = refused;
     timer.counters["size"] = size;
     timer.counters["KB"] = double(file.size()) / 1024;

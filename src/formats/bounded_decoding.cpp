@@ -23,13 +23,26 @@ constexpr std::size_t pictureMemory = 4 * largestPicture;
 
 LoadError refusal(platform::DecoderEnd end)
 {
-    return end == platform::DecoderEnd::died ? LoadError::damaged : LoadError::tooLarge;
+    switch (end) {
+    case platform::DecoderEnd::outOfTime:
+    case platform::DecoderEnd::late:
+        return LoadError::outOfTime;
+    case platform::DecoderEnd::outOfMemory:
+        return LoadError::outOfMemory;
+    case platform::DecoderEnd::replied:
+    case platform::DecoderEnd::died:
+    case platform::DecoderEnd::refused:
+        break;
+    }
+    // A decoder that crashed, or sent what no decoder sends, was taken over or thrown by the file.
+    return LoadError::damaged;
 }
 
-/// Running out of memory inside the process means the picture needs more than the suite allows any.
-LoadError bounded(LoadError error)
+/// A reason that a decoder can give; anything else is a reply that no decoder sends.
+LoadError bounded(qint32 error)
 {
-    return error == LoadError::outOfMemory ? LoadError::tooLarge : error;
+    const bool known = error >= qint32(LoadError::none) && error <= qint32(LoadError::outOfTime);
+    return known ? LoadError(error) : LoadError::damaged;
 }
 
 /// Asks for `kind` and reads its reply with `read`, or gives the refusal of a process that gave none.
@@ -45,8 +58,7 @@ Result ask(const char* kind, const QByteArray& arguments, Read read)
     QDataStream in(outcome.reply.data);
     qint32 error = 0;
     in >> error;
-    const bool known = error >= qint32(LoadError::none) && error <= qint32(LoadError::outOfMemory);
-    result.error = known ? bounded(LoadError(error)) : LoadError::damaged;
+    result.error = bounded(error);
     if (result.error == LoadError::none)
         read(in, outcome.reply.pictures, result);
     if (in.status() != QDataStream::Ok && result.error == LoadError::none) {

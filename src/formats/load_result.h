@@ -5,7 +5,18 @@
 
 namespace formats {
 
-enum class LoadError { none, missing, unreadable, unknownFormat, damaged, tooLarge, outOfMemory };
+enum class LoadError {
+    none,
+    missing,
+    unreadable,
+    unknownFormat,
+    unsupportedKind, ///< A format that is read, in a variant that is not, such as a 12-bit JPEG.
+    damaged,
+    tooLarge,   ///< Over the limits of size.
+    tooComplex, ///< A drawing whose painting would cost more than any picture of its size.
+    outOfMemory,
+    outOfTime, ///< The read was stopped for taking too long.
+};
 
 struct LoadResult {
     QImage picture; ///< Null unless `error` is `none`.

@@ -55,7 +55,12 @@ QImage decode(QByteArrayView bytes, const char* format, QSize bounds = {})
     const QSize size = checkedSize(claimed.width(), claimed.height());
     if (bounds.isValid())
         reader.setScaledSize(reducedSize(size, bounds));
-    return reader.read();
+    QImage picture = reader.read();
+    // Qt gives up alike on bad data and on memory that ran out; only the second keeps such a picture from
+    // being made.
+    if (picture.isNull())
+        allocated(QImage(bounds.isValid() ? reader.scaledSize() : size, QImage::Format_ARGB32));
+    return picture;
 }
 
 /// libjpeg forgives a cut within a scan, but not within the tables between a progressive file's scans.
@@ -165,6 +170,35 @@ QByteArray onScreenOfItsOwn(QByteArrayView bytes, const GifImage& image)
     return file;
 }
 
+/// libjpeg reads frames of 8 bits a sample, sequential or progressive, in Huffman or arithmetic codes: not
+/// frames of 12 or 16 bits, lossless ones or those of a hierarchy. The first frame header tells; a file that
+/// has none is left for the decoder to find damaged.
+bool isReadableJpegKind(QByteArrayView bytes)
+{
+    constexpr uchar hierarchy = 0xDE;
+    constexpr uchar lsFrame = 0xF7;
+    const auto byteAt = [&](qsizetype at) { return at < bytes.size() ? uchar(bytes[at]) : 0; };
+    qsizetype at = 2;
+    while (at + 4 < bytes.size() && byteAt(at) == 0xFF) {
+        const uchar marker = byteAt(at + 1);
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == hierarchy || marker == lsFrame)
+            return false;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            const bool read =
+                marker == 0xC0 || marker == 0xC1 || marker == 0xC2 || marker == 0xC9 || marker == 0xCA;
+            return read && byteAt(at + 4) == 8;
+        }
+        at += 2 + (byteAt(at + 2) << 8 | byteAt(at + 3));
+    }
+    return true;
+}
+
 } // namespace
 
 bool isJpeg(QByteArrayView start)
@@ -179,6 +213,7 @@ QImage readJpeg(QByteArrayView bytes)
 
 QImage readReducedJpeg(QByteArrayView bytes, QSize bounds)
 {
+    require(isReadableJpegKind(bytes), LoadError::unsupportedKind);
     QImage picture = decode(bytes, "jpeg", bounds);
     if (picture.isNull())
         picture = decode(withoutLastScanHeader(bytes), "jpeg", bounds);

@@ -358,14 +358,17 @@ private:
         return true;
     }
 
-    /// The decoder closed the socket: it has ended, and how it ended says why.
+    /// The decoder closed the socket: it has ended, and how it ended says why. This process kills it only
+    /// in `stop`, so a kill here came from the system's out-of-memory killer.
     DecoderEnd ended()
     {
         int status = 0;
         const bool reaped = waitpid(child_, &status, 0) == child_;
         forget();
-        return reaped && WIFSIGNALED(status) && WTERMSIG(status) == SIGXCPU ? DecoderEnd::outOfTime
-                                                                            : DecoderEnd::died;
+        const int signal = reaped && WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        return signal == SIGXCPU   ? DecoderEnd::outOfTime
+               : signal == SIGKILL ? DecoderEnd::outOfMemory
+                                   : DecoderEnd::died;
     }
 
     DecoderEnd stop(DecoderEnd end)

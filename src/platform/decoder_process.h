@@ -25,6 +25,7 @@ enum class DecoderEnd {
     late,        ///< Its reply did not come in time, and it was ended.
     outOfMemory, ///< An allocation failed against the address-space limit.
     died,        ///< It ended any other way, or could not be started.
+    refused,     ///< Its reply did not pass the checks.
 };
 
 struct DecoderOutcome {

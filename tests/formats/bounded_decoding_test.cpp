@@ -1,19 +1,31 @@
-// The loaders that decode in the decoder process give what the same loaders give in this one, and refuse a
-// file that holds the process too long as too large.
+// The loaders that decode in the decoder process give what the same loaders give in this one, and say why
+// a read failed, however the decoder failed.
 
 #include "formats/animated_cursor.h"
 #include "formats/bmp_writer.h"
 #include "formats/bounded_decoding.h"
 #include "formats/icon_writer.h"
+#include "formats/jpegs.h"
 #include "formats/picture_loader.h"
 #include "formats/pictures.h"
 #include "metafiles.h"
 #include "platform/decoder_process.h"
+#include "platform/process_limits.h"
 #include "support/sandbox.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+#include <future>
+#include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -47,19 +59,32 @@ QStringList files()
     };
 }
 
-/// A progressive JPEG of a picture 32767 x 7812 whose scans hold no data. It is about a kilobyte long, and
-/// each scan costs the decoder a pass over the whole picture.
-QByteArray emptyProgressiveScans(int scans)
+/// The decoder process, once it is busy with a request; nothing if none is within a minute.
+std::optional<pid_t> busyDecoder()
 {
-    // A Huffman table of one code, one bit long, for the value 0.
-    const QByteArray table = QByteArray::fromHex("01") + QByteArray(16, '\0');
-    QByteArray jpeg = QByteArray::fromHex("ffd8ffdb004300") + QByteArray(64, '\1');
-    jpeg += QByteArray::fromHex("ffc2000b081e847fff01011100");
-    jpeg += QByteArray::fromHex("ffc4001400") + table + QByteArray::fromHex("ffc4001410") + table;
-    jpeg += QByteArray::fromHex("ffda000801010000000000000000");
-    for (int scan = 0; scan < scans; ++scan)
-        jpeg += QByteArray::fromHex("ffda0008010100013f0000");
-    return jpeg + QByteArray::fromHex("ffd9");
+    for (const QDeadlineTimer deadline(60'000); !deadline.hasExpired();) {
+        for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+            QFile stat("/proc/" + entry + "/stat");
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            // After the name in brackets: the state, then the parent.
+            const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
+            if (fields.size() > 1 && fields[0] == "R" && fields[1].toInt() == getpid())
+                return entry.toInt();
+        }
+        std::this_thread::yield();
+    }
+    ADD_FAILURE() << "No decoder was busy";
+    return std::nullopt;
+}
+
+/// Reads `path` while this thread sends the decoder `signal` as it works on it.
+LoadError readKilledBy(const QString& path, int signal)
+{
+    std::future<LoadResult> read = std::async(std::launch::async, [&] { return bounded::loadPicture(path); });
+    if (const std::optional<pid_t> decoder = busyDecoder())
+        kill(*decoder, signal);
+    return read.get().error;
 }
 
 TEST(BoundedDecoding, GivesWhatTheLoadersGiveInProcess)
@@ -95,15 +120,71 @@ TEST(BoundedDecoding, GivesWhatTheLoadersGiveInProcess)
     }
 }
 
-TEST(BoundedDecoding, RefusesAPictureThatTakesTooLongAsTooLarge)
+TEST(BoundedDecoding, GivesEachWayToFailItsOwnReasonAndThenReadsAgain)
 {
-    // A 1 KB JPEG of a huge picture with a hundred empty scans: seconds of processor time in process.
-    platform::setDecoderLimits({std::chrono::seconds(1), std::chrono::seconds(60)});
-    const LoadResult slow =
-        bounded::loadPicture(writeFile(homePath("scans.jpg"), emptyProgressiveScans(100)));
-    platform::setDecoderLimits(platform::defaultDecoderLimits);
-    EXPECT_EQ(slow.error, LoadError::tooLarge);
-    EXPECT_TRUE(bounded::loadPicture(writeFile(homePath("next.bmp"), encodeBmp(gradient(8, 8)))));
+    using namespace metafiles;
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    // A 1 KB JPEG of a huge picture with a hundred empty scans: seconds of processor time.
+    const QString slow = writeFile(homePath("scans.jpg"), jpegs::emptyProgressiveScans(100));
+    // One polygon whose edges all cross every row, in the order that makes painting a row cost their square.
+    QByteArray zigzag;
+    for (int i = 0; i < 16000; ++i)
+        zigzag += u16(i / 8, i % 2 == 0 ? 0 : 2000);
+    const QString drawing = writeFile(
+        homePath("zigzag.wmf"), placeable({0, 0, 2000, 2000}, 96, brush(red) + use(0) + polygon(zigzag)));
+    QByteArray wide = encodeBmp(gradient(4, 4));
+    wide.replace(18, 4, formats::u32(40000));
+
+    const platform::DecoderLimits usual = platform::defaultDecoderLimits;
+    const struct {
+        const char* name;
+        std::function<LoadError()> read;
+        platform::DecoderLimits limits;
+        LoadError error;
+    } cases[] = {
+        {"out of processor time",
+         [&] { return bounded::loadPicture(slow).error; },
+         {seconds(1), seconds(60)},
+         LoadError::outOfTime},
+        {"out of the wall clock",
+         [&] { return bounded::loadPicture(slow).error; },
+         {seconds(60), milliseconds(300)},
+         LoadError::outOfTime},
+        {"killed by the system", [&] { return readKilledBy(slow, SIGKILL); }, usual, LoadError::outOfMemory},
+        {"crashed", [&] { return readKilledBy(slow, SIGSEGV); }, usual, LoadError::damaged},
+        {"too complex", [&] { return bounded::loadPicture(drawing).error; }, usual, LoadError::tooComplex},
+        {"12 bits",
+         [&] { return bounded::loadPicture(writeFile(homePath("12.jpg"), jpegs::flat(12))).error; }, usual,
+         LoadError::unsupportedKind},
+        {"cut", [&] { return bounded::loadPicture(writeFile(homePath("cut.bmp"), wide.left(40))).error; },
+         usual, LoadError::damaged},
+        {"too large", [&] { return bounded::loadPicture(writeFile(homePath("wide.bmp"), wide)).error; },
+         usual, LoadError::tooLarge},
+    };
+    const QString next = writeFile(homePath("next.bmp"), encodeBmp(gradient(8, 8)));
+    for (const auto& [name, read, limits, error] : cases) {
+        platform::setDecoderLimits(limits);
+        EXPECT_EQ(read(), error) << name;
+        platform::setDecoderLimits(usual);
+        EXPECT_TRUE(bounded::loadPicture(next)) << "after " << name;
+    }
+}
+
+TEST(BoundedDecodingDeathTest, SaysThatMemoryRanOutWhenItDid)
+{
+    // The decoder inherits a hard limit that it cannot lift, too low for the GIF's 32767 x 7800 pixels.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto read = [] {
+        const QString path =
+            writeFile(homePath("screen.gif"), QByteArray::fromHex("474946383961ff7f781e800000000000ffffff"
+                                                                  "2c00000000ff7f781e000202044c01003b"));
+        const rlim_t room = platform::addressSpaceInUse() + (rlim_t{512} << 20);
+        const rlimit low{room, room};
+        setrlimit(RLIMIT_AS, &low);
+        std::exit(int(bounded::loadPicture(path).error));
+    };
+    EXPECT_EXIT(read(), testing::ExitedWithCode(int(LoadError::outOfMemory)), "");
 }
 
 } // namespace

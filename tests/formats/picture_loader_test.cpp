@@ -3,6 +3,7 @@
 #include "formats/bmp_writer.h"
 #include "formats/byte_writer.h"
 #include "formats/icon_writer.h"
+#include "formats/jpegs.h"
 #include "formats/picture_loader.h"
 #include "formats/pictures.h"
 #include "support/sandbox.h"
@@ -202,6 +203,8 @@ TEST(PictureLoader, SaysWhyItRefusesBytes)
         {"BMP of the most negative height", patched(bmp, 22, u32(0x80000000)), LoadError::tooLarge},
         {"JPEG with no scan", jpeg.left(100), LoadError::damaged},
         {"JPEG too large", patched(jpeg, jpegSize, u8(0x50, 0, 0x50, 0)), LoadError::tooLarge},
+        {"JPEG of 12 bits", jpegs::flat(12), LoadError::unsupportedKind},
+        {"lossless JPEG", patched(jpeg, jpegSize - 4, u8(0xC3)), LoadError::unsupportedKind},
         {"GIF with no frame", gif.left(20), LoadError::damaged},
         {"GIF too wide", patched(gif, 6, u16(40000)), LoadError::tooLarge},
         {"icon without its whole mask", encodeIcon(photo, 4).chopped(1), LoadError::damaged},
@@ -211,6 +214,8 @@ TEST(PictureLoader, SaysWhyItRefusesBytes)
         EXPECT_FALSE(result) << name;
         EXPECT_STREQ(describe(result.error).english, describe(error).english) << name;
     }
+    // The 12-bit file is sound: with 8 bits it is read.
+    EXPECT_EQ(decodePicture(jpegs::flat(8)).picture.pixel(7, 7), qRgb(128, 128, 128));
 }
 
 TEST(PictureLoader, RefusesWhatIsNoPictureFileWithoutReadingIt)

@@ -196,7 +196,7 @@ TEST(Metafile, PaysForTextByTheGlyphsThatItDraws)
     const QByteArray crowded = font("DejaVu Sans", -600) + use(0) + line(300, 400, 1).repeated(3);
     const std::pair<QByteArray, LoadError> cases[] = {
         {placeable({0, 0, 1000, 1000}, 96, page), LoadError::none},
-        {placeable({0, 0, 1000, 1000}, 96, crowded), LoadError::tooLarge},
+        {placeable({0, 0, 1000, 1000}, 96, crowded), LoadError::tooComplex},
     };
     const support::Sandbox sandbox;
     for (const auto& [file, error] : cases)
@@ -235,10 +235,10 @@ TEST(Metafile, PaysForTheEdgesThatARowHoldsByTheirSquare)
         QByteArray file;
         LoadError error;
     } cases[] = {
-        {"teeth", file(polygon(teeth)), LoadError::tooLarge},
-        {"slivers", file(record(0x0538, slivers + sliverPoints)), LoadError::tooLarge},
+        {"teeth", file(polygon(teeth)), LoadError::tooComplex},
+        {"slivers", file(record(0x0538, slivers + sliverPoints)), LoadError::tooComplex},
         {"a line with a wide pen", file(pen(blue, 10) + use(1) + record(0x0325, u16(count) + zigzag)),
-         LoadError::tooLarge},
+         LoadError::tooComplex},
         {"a thin line", file(pen(blue) + use(1) + record(0x0325, u16(count) + zigzag)), LoadError::none},
         {"small shapes", file(record(0x0538, squares + squarePoints)), LoadError::none},
     };
@@ -259,7 +259,7 @@ TEST(Metafile, NoRecordRaisesWhatTheRestMaySpend)
     const QByteArray line = pen(blue) + use(3) + record(0x0325, zigzag);
     for (const QByteArray& records : {line, markedText + line})
         EXPECT_EQ(decodePictureWithAlpha(placeable({0, 0, 4096, 4096}, 96, records)).error,
-                  LoadError::tooLarge);
+                  LoadError::tooComplex);
 }
 
 QByteArray encoded(const QImage& picture, const char* format)
@@ -419,7 +419,7 @@ TEST(Metafile, IsRefusedWhenDamagedOrEndless)
         {plain(u32(0) + u16(0x041B)), LoadError::damaged},
         {plain(record(0x0324, u16(3, 0, 0, 9, 9))), LoadError::damaged},
         {plain(record(0x0325, u16(60000) + u16(-32000, -32000, 32000, 32000).repeated(30000))),
-         LoadError::tooLarge},
+         LoadError::tooComplex},
     };
     for (const auto& [file, error] : cases)
         EXPECT_EQ(decodePictureWithAlpha(file).error, error) << file.left(48).toHex().data();

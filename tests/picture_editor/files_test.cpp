@@ -2,7 +2,10 @@
 
 #include "controls/file_lists.h"
 #include "effects/patterns/effect_catalogue.h"
+#include "formats/jpegs.h"
+#include "formats/metafiles.h"
 #include "picture_editor/running_editor.h"
+#include "platform/decoder_process.h"
 #include "platform/settings.h"
 #include "shell/shell_menus.h"
 #include "shell/shell_window.h"
@@ -105,6 +108,53 @@ TEST(Open, AFileThatCannotBeReadIsReportedAndChangesNothing)
     EXPECT_EQ(editor.state().picture(), edited);
     EXPECT_EQ(editor.state().UndoDepth(), 1);
     EXPECT_EQ(editor.window->windowTitle(), "sea.jpg - Vistrelle");
+}
+
+TEST(Open, SaysWhyAPictureCannotBeReadInTheUsersLanguage)
+{
+    using namespace metafiles;
+    // One polygon whose edges all cross every row.
+    QByteArray zigzag;
+    for (int i = 0; i < 16000; ++i)
+        zigzag += u16(i / 8, i % 2 == 0 ? 0 : 2000);
+    const platform::DecoderLimits usual = platform::defaultDecoderLimits;
+    const struct {
+        const char* name;
+        QByteArray file;
+        platform::DecoderLimits limits;
+        const char* english;
+        const char* chinese;
+    } cases[] = {
+        {"cut.bmp", readFile(pictureFile("whole.bmp")).first(500), usual,
+         "The file is damaged or incomplete.", "文件已损坏或不完整。"},
+        {"12.jpg", jpegs::flat(12), usual,
+         "This kind of picture cannot be read, such as a 12-bit, lossless or hierarchical JPEG.",
+         "无法读取这种图片，例如 12 位、无损或分层编码的 JPEG 图片。"},
+        {"zigzag.wmf", placeable({0, 0, 2000, 2000}, 96, brush(red) + use(0) + polygon(zigzag)), usual,
+         "The drawing is too complex to draw.", "该图形过于复杂，无法绘制。"},
+        {"scans.jpg",
+         jpegs::emptyProgressiveScans(100),
+         {std::chrono::seconds(1), std::chrono::seconds(60)},
+         "Reading the picture took too long, and it was stopped.",
+         "读取该图片用时过长，已被停止。"},
+        {"wide.bmp", readFile(pictureFile("wide.bmp")).replace(18, 4, u32(40000)), usual,
+         "The picture is too large. The limit is 32767 pixels a side and 256 megapixels.",
+         "图片太大。每边不能超过 32767 像素，总计不能超过 2.56 亿像素。"},
+    };
+    for (const QString language : {"EN", "SC"}) {
+        RunningEditor editor(language);
+        for (const auto& [name, file, limits, english, chinese] : cases) {
+            const QString path = writeFile(homePath(name), file);
+            editor.user.choosesFile(path).answers();
+            platform::setDecoderLimits(limits);
+            editor.choose("mnuFiles(0)");
+            platform::setDecoderLimits(usual);
+            const QString expected = language == "EN" ? "Cannot open \"" + path + "\".\n\n" + english
+                                                      : "无法打开“" + path + "”。\n\n" + chinese;
+            EXPECT_EQ(editor.user.messages().value(editor.user.messages().size() - 1).text, expected) << name;
+            EXPECT_FALSE(editor.window->menuItem("mnuFiles(1)").isEnabled()) << name;
+        }
+    }
 }
 
 TEST(Open, WarnsOfAPictureThatExceedsBothSidesAndAgainAtEachUndo)

@@ -121,7 +121,7 @@ QImage readBitmap(QByteArrayView dib, Canvas& canvas)
         const ColourTable colours = readColourTable(in, header);
         return readDibPixels(in, header, colours);
     } catch (const Refusal& refusal) {
-        if (refusal.error == LoadError::tooLarge)
+        if (refusal.error == LoadError::tooLarge || refusal.error == LoadError::tooComplex)
             throw;
         return {};
     }

@@ -167,7 +167,7 @@ void Canvas::useFace(const QFont& face)
 void Canvas::spend(double work)
 {
     budget_ -= std::max(work, 0.0);
-    require(budget_ >= 0, LoadError::tooLarge);
+    require(budget_ >= 0, LoadError::tooComplex);
 }
 
 bool Canvas::canAfford(double work) const

@@ -37,7 +37,7 @@ public:
     void drawBitmap(const QImage& bitmap, const QRectF& logical, QPainter::CompositionMode mode);
 
     /// A few bytes can ask for hours of painting, so all work is paid for from a budget, in units of about a
-    /// nanosecond of one core. A file that overdraws it is refused as too large.
+    /// nanosecond of one core. A file that overdraws it is refused as too complex to draw.
     void spend(double work);
 
     /// Whether `work` can still be paid for, for what may be left out instead.

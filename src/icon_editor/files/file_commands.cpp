@@ -38,9 +38,12 @@ QImage shellIcon(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return {};
+    // A file that is no icon may be an animated cursor; one that failed as an icon is not read again.
     const QImage own = platform::decodeBeside([&path] {
-        const QImage picture = formats::bounded::loadIcon(path).picture;
-        return picture.isNull() ? formats::bounded::loadAnimatedCursor(path).steps.value(0).picture : picture;
+        const formats::Icon icon = formats::bounded::loadIcon(path);
+        return icon.error == formats::LoadError::unknownFormat
+                   ? formats::bounded::loadAnimatedCursor(path).steps.value(0).picture
+                   : icon.picture;
     });
     if (own.isNull())
         return platform::fileTypeIcon(path, canvasSide);
