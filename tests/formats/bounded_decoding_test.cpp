@@ -97,13 +97,20 @@ TEST(BoundedDecoding, GivesWhatTheLoadersGiveInProcess)
 
 TEST(BoundedDecoding, RefusesAPictureThatTakesTooLongAsTooLarge)
 {
-    // A 1 KB JPEG of a huge picture with a hundred empty scans: seconds of processor time in process.
+    // A 1 KB JPEG of a huge picture with sixty empty scans, too few to be refused before it is decoded:
+    // seconds of processor time in process.
     platform::setDecoderLimits({std::chrono::seconds(1), std::chrono::seconds(60)});
-    const LoadResult slow =
-        bounded::loadPicture(writeFile(homePath("scans.jpg"), emptyProgressiveScans(100)));
+    const LoadResult slow = bounded::loadPicture(writeFile(homePath("scans.jpg"), emptyProgressiveScans(60)));
     platform::setDecoderLimits(platform::defaultDecoderLimits);
     EXPECT_EQ(slow.error, LoadError::tooLarge);
     EXPECT_TRUE(bounded::loadPicture(writeFile(homePath("next.bmp"), encodeBmp(gradient(8, 8)))));
+}
+
+TEST(BoundedDecoding, RefusesAsDamagedAJpegWhoseScansCouldNotCarryAPicture)
+{
+    // Decoded, these 220 KB would run into the processor limit; the scans are counted first.
+    EXPECT_EQ(bounded::loadPicture(writeFile(homePath("scans.jpg"), emptyProgressiveScans(20'000))).error,
+              LoadError::damaged);
 }
 
 } // namespace
