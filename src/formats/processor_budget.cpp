@@ -1,5 +1,5 @@
-// The costs are the processor time of the whole read, conversion included, on one core of a 2020s desktop,
-// with a quarter more for slower processors.
+// The costs are the processor time of the whole read, conversion included, measured on one core of a Xeon
+// server at sizes from 1 to 64 megapixels, with a quarter more for slower processors.
 
 #include "formats/processor_budget.h"
 
