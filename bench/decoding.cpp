@@ -1,14 +1,18 @@
 // Opening a 12-megapixel JPEG and a 32 x 32 icon, in this process and through the decoder process, side by
 // side: the decoder process keeps the windows safe from any file, and must cost next to nothing for that.
+// And how soon a JPEG that would cost far more than its picture is refused.
 
 #include "formats/bounded_decoding.h"
 #include "formats/icon_writer.h"
+#include "formats/jpeg_scans.h"
 #include "formats/picture_loader.h"
 #include "harness.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+
+#include <map>
 
 namespace {
 
@@ -40,6 +44,44 @@ const QString& iconFile()
     return path;
 }
 
+/// A progressive JPEG of a picture 32767 x 7812 whose scans hold no data: 100 make a kilobyte, and each
+/// would cost the decoder a pass over the whole picture.
+const QString& emptyScansFile(int scans)
+{
+    static std::map<int, QString> paths;
+    QString& path = paths[scans];
+    if (path.isEmpty()) {
+        // A Huffman table of one code, one bit long, for the value 0.
+        const QByteArray table = QByteArray::fromHex("01") + QByteArray(16, '\0');
+        QByteArray jpeg = QByteArray::fromHex("ffd8ffdb004300") + QByteArray(64, '\1');
+        jpeg += QByteArray::fromHex("ffc2000b081e847fff01011100");
+        jpeg += QByteArray::fromHex("ffc4001400") + table + QByteArray::fromHex("ffc4001410") + table;
+        jpeg += QByteArray::fromHex("ffda000801010000000000000000");
+        jpeg += QByteArray::fromHex("ffda0008010100013f0000").repeated(scans);
+        path = written(QString("scans-%1.jpg").arg(scans), jpeg + QByteArray::fromHex("ffd9"));
+    }
+    return path;
+}
+
+void refuse(benchmark::State& state, const QString& path)
+{
+    formats::bounded::loadPicture(path);
+    for (auto _ : state) {
+        if (formats::bounded::loadPicture(path))
+            state.SkipWithError("The file was read.");
+    }
+}
+
+void countScans(benchmark::State& state)
+{
+    QFile file(photoFile());
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("Cannot read %s", qPrintable(photoFile()));
+    const QByteArray bytes = file.readAll();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(formats::countJpegScans(bytes).scans);
+}
+
 void open(benchmark::State& state, formats::LoadResult (*load)(const QString&, QColor), const QString& path)
 {
     // The first open starts the decoder process; the figure is for every open after it.
@@ -63,6 +105,10 @@ const bool registered = [] {
     bench::add(
         "open_icon_apart",
         [](benchmark::State& state) { open(state, formats::bounded::loadPicture, iconFile()); }, 200);
+    bench::add("open_empty_scans_apart", [](benchmark::State& state) { refuse(state, emptyScansFile(100)); });
+    bench::add("open_20000_empty_scans_apart",
+               [](benchmark::State& state) { refuse(state, emptyScansFile(20'000)); });
+    bench::add("count_scans_photo", countScans, 200);
     return true;
 }();
 

@@ -2,6 +2,8 @@
 
 #include "formats/dib_reader.h"
 
+#include "formats/processor_budget.h"
+
 #include <algorithm>
 #include <bit>
 #include <span>
@@ -172,6 +174,7 @@ QImage readBmp(QByteArrayView bytes)
     in.skip(fileHeaderLength - 4); // The file length in there is often wrong.
     const qint64 pixelsOffset = in.u32();
     DibHeader header = readDibHeader(in);
+    holdToBudget(Coding::bmp, header.width * header.height);
     if (pixelsOffset == 0)
         return readPackedDib(bytes.sliced(fileHeaderLength));
 

@@ -3,6 +3,9 @@
 #include "formats/qt_decoders.h"
 
 #include "formats/byte_reader.h"
+#include "formats/jpeg_scans.h"
+#include "formats/processor_budget.h"
+#include "platform/file_icon.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -42,7 +45,7 @@ QSize reducedSize(QSize size, QSize bounds)
 }
 
 /// Null if Qt gives up on the data.
-QImage decode(QByteArrayView bytes, const char* format, QSize bounds = {})
+QImage decode(QByteArrayView bytes, const char* format, Coding coding, QSize bounds = {})
 {
     configureQt();
     QBuffer buffer;
@@ -53,6 +56,7 @@ QImage decode(QByteArrayView bytes, const char* format, QSize bounds = {})
 
     const QSize claimed = reader.size();
     const QSize size = checkedSize(claimed.width(), claimed.height());
+    holdToBudget(coding, qint64(size.width()) * size.height());
     if (bounds.isValid())
         reader.setScaledSize(reducedSize(size, bounds));
     QImage picture = reader.read();
@@ -104,7 +108,7 @@ void checkPngChunks(QByteArrayView bytes)
 /// opaque.
 QImage decodeGifFrame(QByteArrayView bytes)
 {
-    QImage picture = decode(bytes, "gif");
+    QImage picture = decode(bytes, "gif", Coding::gif);
     require(!picture.isNull());
     picture.reinterpretAsFormat(QImage::Format_ARGB32);
     return picture;
@@ -199,6 +203,40 @@ bool isReadableJpegKind(QByteArrayView bytes)
     return true;
 }
 
+/// The kind of coding that sets the cost of decoding, after refusing as damaged a file whose scans could not
+/// carry a picture.
+Coding jpegCoding(QByteArrayView bytes)
+{
+    const JpegScans scans = checkedJpegScans(bytes);
+    return scans.arithmetic    ? Coding::arithmeticJpeg
+           : scans.progressive ? Coding::progressiveJpeg
+                               : Coding::jpeg;
+}
+
+/// A picture that a desktop entry names is held to what the suite's own readers are held to.
+bool checkEntryPicture(QByteArrayView bytes, const QByteArray& format, QSize size)
+{
+    try {
+        const Coding coding = format == "jpeg"  ? jpegCoding(bytes)
+                              : format == "gif" ? Coding::gif
+                              : format == "png" ? Coding::png
+                              : format == "bmp" ? Coding::bmp
+                                                : Coding::other;
+        // A kind that tells no size before it is read is held to the shortest budget.
+        qint64 pixels = 0;
+        if (size.isValid()) {
+            checkedSize(size.width(), size.height());
+            pixels = qint64(size.width()) * size.height();
+        }
+        holdToBudget(coding, pixels);
+        return true;
+    } catch (const Refusal&) {
+        return false;
+    }
+}
+
+[[maybe_unused]] const bool entryPicturesChecked = platform::checkEntryPicturesWith(checkEntryPicture);
+
 } // namespace
 
 bool isJpeg(QByteArrayView start)
@@ -214,9 +252,10 @@ QImage readJpeg(QByteArrayView bytes)
 QImage readReducedJpeg(QByteArrayView bytes, QSize bounds)
 {
     require(isReadableJpegKind(bytes), LoadError::unsupportedKind);
-    QImage picture = decode(bytes, "jpeg", bounds);
+    const Coding coding = jpegCoding(bytes);
+    QImage picture = decode(bytes, "jpeg", coding, bounds);
     if (picture.isNull())
-        picture = decode(withoutLastScanHeader(bytes), "jpeg", bounds);
+        picture = decode(withoutLastScanHeader(bytes), "jpeg", coding, bounds);
     require(!picture.isNull());
     return picture;
 }
@@ -272,7 +311,7 @@ QSize readPngSize(QByteArrayView bytes)
 QImage readPng(QByteArrayView bytes)
 {
     checkPngChunks(bytes);
-    QImage picture = decode(bytes, "png");
+    QImage picture = decode(bytes, "png", Coding::png);
     require(!picture.isNull());
     return picture;
 }

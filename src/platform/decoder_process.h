@@ -54,6 +54,11 @@ inline constexpr DecoderLimits defaultDecoderLimits{std::chrono::seconds(15), st
 /// For the tests, which cannot wait as long as a user can.
 void setDecoderLimits(DecoderLimits limits);
 
+/// In the decoder process, leaves the request being served no more than `budget` of processor time from now,
+/// once its file has said what it will cost; a request that runs over ends as out of time. Elsewhere it does
+/// nothing.
+void limitThisRequest(std::chrono::milliseconds budget);
+
 /// Hands a request to the decoder process, starting one if none is running, and waits for its reply within
 /// the limits; a process that went over them is ended. Requests from several threads are served one at a
 /// time.

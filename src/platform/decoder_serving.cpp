@@ -4,6 +4,7 @@
 #include "platform/decoder_process.h"
 #include "platform/fonts.h"
 #include "platform/process_limits.h"
+#include "platform/request_budget.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -243,6 +244,7 @@ std::optional<Sent> serveOne(int socket)
     std::unique_ptr<PictureFile> pictures;
     if (const auto found = requests().find(kind); found != requests().end()) {
         limitProcessorTime(head.processorSeconds);
+        const RequestBudget budget;
         limitMemory(found->second.memory);
         try {
             served = found->second.serve(arguments);

@@ -118,6 +118,8 @@ QString entryIconName(const QString& path)
 
 constexpr char entryPictureKind[] = "entry picture";
 
+EntryPictureCheck entryPictureCheck = nullptr;
+
 /// Qt's readers refuse a picture of more than 256 MiB; this leaves room for its file and a copy.
 constexpr std::size_t entryPictureMemory = std::size_t{1} << 30;
 
@@ -134,6 +136,8 @@ DecoderReply serveEntryPicture(const QByteArray& request)
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     QImageReader reader(&file);
+    if (entryPictureCheck != nullptr && !entryPictureCheck(bytes, reader.format(), reader.size()))
+        return {};
     if (reader.supportsOption(QImageIOHandler::ScaledSize))
         reader.setScaledSize(reader.size().scaled(side, side, Qt::KeepAspectRatio));
     const QImage picture = reader.read();
@@ -174,6 +178,12 @@ QIcon iconFor(const QFileInfo& file, int side)
 }
 
 } // namespace
+
+bool checkEntryPicturesWith(EntryPictureCheck check)
+{
+    entryPictureCheck = check;
+    return true;
+}
 
 QImage fileTypeIcon(const QString& path, int side)
 {

@@ -125,8 +125,9 @@ TEST(BoundedDecoding, GivesEachWayToFailItsOwnReasonAndThenReadsAgain)
     using namespace metafiles;
     using std::chrono::milliseconds;
     using std::chrono::seconds;
-    // A 1 KB JPEG of a huge picture with a hundred empty scans: seconds of processor time.
-    const QString slow = writeFile(homePath("scans.jpg"), jpegs::emptyProgressiveScans(100));
+    // A 1 KB JPEG of a huge picture with sixty empty scans, too few to be refused before it is decoded:
+    // seconds of processor time.
+    const QString slow = writeFile(homePath("scans.jpg"), jpegs::emptyProgressiveScans(60));
     // One polygon whose edges all cross every row, in the order that makes painting a row cost their square.
     QByteArray zigzag;
     for (int i = 0; i < 16000; ++i)
@@ -185,6 +186,14 @@ TEST(BoundedDecodingDeathTest, SaysThatMemoryRanOutWhenItDid)
         std::exit(int(bounded::loadPicture(path).error));
     };
     EXPECT_EXIT(read(), testing::ExitedWithCode(int(LoadError::outOfMemory)), "");
+}
+
+TEST(BoundedDecoding, RefusesAsDamagedAJpegWhoseScansCouldNotCarryAPicture)
+{
+    // Decoded, these 220 KB would run into the processor limit; the scans are counted first.
+    EXPECT_EQ(
+        bounded::loadPicture(writeFile(homePath("scans.jpg"), jpegs::emptyProgressiveScans(20'000))).error,
+        LoadError::damaged);
 }
 
 } // namespace

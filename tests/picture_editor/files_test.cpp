@@ -133,7 +133,7 @@ TEST(Open, SaysWhyAPictureCannotBeReadInTheUsersLanguage)
         {"zigzag.wmf", placeable({0, 0, 2000, 2000}, 96, brush(red) + use(0) + polygon(zigzag)), usual,
          "The drawing is too complex to draw.", "该图形过于复杂，无法绘制。"},
         {"scans.jpg",
-         jpegs::emptyProgressiveScans(100),
+         jpegs::emptyProgressiveScans(60),
          {std::chrono::seconds(1), std::chrono::seconds(60)},
          "Reading the picture took too long, and it was stopped.",
          "读取该图片用时过长，已被停止。"},

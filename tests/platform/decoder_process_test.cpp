@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ctime>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -58,6 +59,29 @@ DecoderReply crash(const QByteArray&)
     return {};
 }
 
+std::chrono::nanoseconds processorClock()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+/// Gives itself the budget in milliseconds that the arguments name, if any, then works for the processor
+/// time that they name, or for ever.
+DecoderReply work(const QByteArray& arguments)
+{
+    QDataStream in(arguments);
+    qint64 budget = 0;
+    qint64 working = 0;
+    in >> budget >> working;
+    if (budget > 0)
+        platform::limitThisRequest(std::chrono::milliseconds(budget));
+    const auto end = processorClock() + std::chrono::milliseconds(working);
+    while (working < 0 || processorClock() < end) {
+    }
+    return {};
+}
+
 constexpr std::size_t smallMemory = std::size_t{16} << 20;
 
 DecoderReply hoard(const QByteArray&)
@@ -71,7 +95,8 @@ DecoderReply hoard(const QByteArray&)
                                          platform::registerDecoderRequest("test spin", spin, smallMemory) &&
                                          platform::registerDecoderRequest("test block", block, smallMemory) &&
                                          platform::registerDecoderRequest("test crash", crash, smallMemory) &&
-                                         platform::registerDecoderRequest("test hoard", hoard, smallMemory);
+                                         platform::registerDecoderRequest("test hoard", hoard, smallMemory) &&
+                                         platform::registerDecoderRequest("test work", work, smallMemory);
 
 QByteArray sizes(const QList<QSize>& list)
 {
@@ -127,6 +152,21 @@ TEST_F(DecoderProcess, EndsARequestOverItsLimitsAndStartsAgainForTheNext)
         EXPECT_EQ(next.end, DecoderEnd::replied) << "after " << kind;
         EXPECT_EQ(next.reply.pictures.size(), 1) << "after " << kind;
     }
+}
+
+TEST_F(DecoderProcess, HoldsARequestToTheBudgetThatItGivesItselfAndNoOther)
+{
+    // Without the budget, the wall clock would end the first request, as late.
+    platform::setDecoderLimits({seconds(60), seconds(20)});
+    const auto ask = [](qint64 budget, qint64 working) {
+        QByteArray arguments;
+        QDataStream out(&arguments, QIODevice::WriteOnly);
+        out << budget << working;
+        return askDecoder("test work", arguments).end;
+    };
+    EXPECT_EQ(ask(200, -1), DecoderEnd::outOfTime);
+    EXPECT_EQ(ask(400, 100), DecoderEnd::replied);
+    EXPECT_EQ(ask(0, 800), DecoderEnd::replied);
 }
 
 TEST_F(DecoderProcess, ServesThreadsOneAtATime)

@@ -1,0 +1,33 @@
+// What a JPEG's markers say of the work of decoding it, found without decoding it.
+#pragma once
+
+#include <QByteArrayView>
+#include <QSize>
+
+namespace formats {
+
+struct JpegScans {
+    QSize size; ///< As the frame header gives it; empty if there is none.
+    bool progressive = false;
+    bool arithmetic = false;
+    int scans = 0;
+    int emptyScans = 0; ///< Scans that carry almost no bytes for the blocks they cover.
+};
+
+/// A progressive decoder passes over the whole picture for every scan, so a scan costs about as much whether
+/// it holds data or not.
+inline constexpr int maxJpegScans = 500;
+/// A flat picture has about eight such scans in the usual progression, a photograph none or one.
+inline constexpr int maxEmptyJpegScans = 64;
+/// A scan is empty if it covers more blocks than this for each of its bytes.
+inline constexpr qint64 emptyScanBlocksPerByte = 256;
+
+/// Follows the markers as a decoder would, skipping what it would skip, and stops at the end of the picture
+/// or of the bytes. It judges nothing but the scans.
+JpegScans countJpegScans(QByteArrayView bytes);
+
+/// The scans, after refusing as damaged a file whose scans could not carry a picture: more than a decoder
+/// reads, or more empty ones than any encoder writes.
+JpegScans checkedJpegScans(QByteArrayView bytes);
+
+} // namespace formats

@@ -1,0 +1,100 @@
+// A timer on the process's processor clock, which sends the same signal as the processor-time limit, but to
+// the millisecond rather than the second.
+
+#include "platform/request_budget.h"
+
+#include "platform/decoder_process.h"
+
+#include <csignal>
+#include <ctime>
+#include <optional>
+#include <sys/resource.h>
+
+namespace platform {
+namespace {
+
+using std::chrono::nanoseconds;
+
+struct Budget {
+    bool serving = false;
+    std::optional<nanoseconds> end; ///< On the process's processor clock.
+};
+
+Budget& budget()
+{
+    static Budget current;
+    return current;
+}
+
+nanoseconds processorClock()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + nanoseconds(now.tv_nsec);
+}
+
+/// Made on first use; none where the system gives none.
+std::optional<timer_t> processorTimer()
+{
+    static const std::optional<timer_t> timer = []() -> std::optional<timer_t> {
+        sigevent event{};
+        event.sigev_notify = SIGEV_SIGNAL;
+        event.sigev_signo = SIGXCPU;
+        timer_t made{};
+        if (timer_create(CLOCK_PROCESS_CPUTIME_ID, &event, &made) != 0)
+            return std::nullopt;
+        return made;
+    }();
+    return timer;
+}
+
+void setTimer(timer_t timer, nanoseconds at)
+{
+    itimerspec when{};
+    when.it_value.tv_sec = time_t(std::chrono::duration_cast<std::chrono::seconds>(at).count());
+    when.it_value.tv_nsec = long((at - std::chrono::seconds(when.it_value.tv_sec)).count());
+    timer_settime(timer, TIMER_ABSTIME, &when, nullptr);
+}
+
+/// Without a timer, the soft limit in whole seconds, rounded up and never raised.
+void lowerLimit(nanoseconds at)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_CPU, &limit);
+    const auto seconds = rlim_t(std::chrono::ceil<std::chrono::seconds>(at).count());
+    if (limit.rlim_cur == RLIM_INFINITY || seconds < limit.rlim_cur) {
+        limit.rlim_cur = seconds;
+        setrlimit(RLIMIT_CPU, &limit);
+    }
+}
+
+} // namespace
+
+RequestBudget::RequestBudget()
+{
+    budget() = {true, std::nullopt};
+}
+
+RequestBudget::~RequestBudget()
+{
+    if (const std::optional<timer_t> timer = processorTimer(); timer && budget().end)
+        setTimer(*timer, nanoseconds(0)); // A zero time disarms it.
+    budget() = {};
+}
+
+void limitThisRequest(std::chrono::milliseconds allowed)
+{
+    Budget& current = budget();
+    if (!current.serving)
+        return;
+    const nanoseconds end = processorClock() + allowed;
+    if (current.end && *current.end <= end)
+        return;
+    current.end = end;
+    if (const std::optional<timer_t> timer = processorTimer())
+        setTimer(*timer, end);
+    else
+        lowerLimit(end);
+}
+
+} // namespace platform
