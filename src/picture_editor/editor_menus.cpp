@@ -34,29 +34,32 @@ void FMain::addMenus()
     addEffectMenus(captions_, addPictureMenu, [this](const effects::Effect& effect) { runEffect(effect); });
 
     QMenu* textMenu = addPictureMenu("mnuText");
-    const auto addText = [this] { dialogs_.addText(state_, PicX->textPreview()); };
+    const auto addText = onPicture([this] { dialogs_.addText(state_, PicX->textPreview()); });
     captions_.bind(textMenu->menuAction(), Text::textMenu);
     pictureCommands_ << captions_.bind(addItem(textMenu, "mnuTxt(0)", {}, addText), Text::textItems);
 
-    fillPluginMenu(addMenu("mnuPlugins"), suite_, captions_);
-    fillHelpMenu(addMenu("mnuAbout"), suite_, captions_);
+    const HeldCommands held = [this](std::function<void()> command) {
+        return afterOpens(std::move(command));
+    };
+    fillPluginMenu(addMenu("mnuPlugins"), suite_, captions_, held);
+    fillHelpMenu(addMenu("mnuAbout"), suite_, captions_, held);
 }
 
 void FMain::fillFileMenu(QMenu* menu)
 {
     const auto add = [&](int index, std::function<void()> command) {
-        return captions_.bind(addItem(menu, indexed("mnuFiles", index), {}, std::move(command)),
+        return captions_.bind(addItem(menu, indexed("mnuFiles", index), {}, afterOpens(std::move(command))),
                               Text::fileItems + index);
     };
 
     captions_.bind(menu->menuAction(), Text::fileMenu);
     add(0, [this] { OpenFile1(); })->setShortcut(Qt::CTRL | Qt::Key_O);
-    QAction* saveAs = add(1, [this] { files_.saveAs(); });
+    QAction* saveAs = add(1, onPicture([this] { files_.saveAs(); }));
     saveAs->setShortcut(Qt::CTRL | Qt::Key_S);
     pictureCommands_ << saveAs;
-    pictureCommands_ << add(2, [this] { files_.saveToPictureFolder(); });
+    pictureCommands_ << add(2, onPicture([this] { files_.saveToPictureFolder(); }));
     addSeparator(menu, "mnuFiles(3)");
-    pictureCommands_ << add(4, [this] { printPicture(state_.picture(), session_, this); });
+    pictureCommands_ << add(4, onPicture([this] { printPicture(state_.picture(), session_, this); }));
     add(5, [this] { restartWithGuide(); });
     addSeparator(menu, "mnuFiles(6)");
     fillLanguageMenu(controls::addSubmenu(menu, "mnuFiles(7)"));
@@ -68,8 +71,8 @@ void FMain::fillLanguageMenu(QMenu* menu)
     captions_.bind(menu->menuAction(), Text::fileItems + 7);
     auto* choice = new QActionGroup(menu);
     for (int index = 0; const Language language : {Language::lge, Language::lgc}) {
-        QAction* item =
-            addItem(menu, indexed("mnuSelLang", index), {}, [this, language] { switchLanguage(language); });
+        QAction* item = addItem(menu, indexed("mnuSelLang", index), {},
+                                afterOpens([this, language] { switchLanguage(language); }));
         item->setCheckable(true);
         item->setActionGroup(choice);
         captions_.follow(item, [this, item, language] { item->setChecked(language == session_.LangCode); });
@@ -80,13 +83,13 @@ void FMain::fillLanguageMenu(QMenu* menu)
 void FMain::fillEditMenu(QMenu* menu)
 {
     const auto add = [&](int index, std::function<void()> command) {
-        return captions_.bind(addItem(menu, indexed("mnuSel", index), {}, std::move(command)),
+        return captions_.bind(addItem(menu, indexed("mnuSel", index), {}, onPicture(std::move(command))),
                               Text::selectionItems + index);
     };
 
     captions_.bind(menu->menuAction(), Text::editMenu);
-    QAction* undo =
-        captions_.bind(addItem(menu, "Cancel1", {}, [this] { state_.UndoLastEffect(); }), Text::undo);
+    QAction* undo = captions_.bind(
+        addItem(menu, "Cancel1", {}, onPicture([this] { state_.UndoLastEffect(); })), Text::undo);
     undo->setShortcut(Qt::CTRL | Qt::Key_Z);
     connect(&state_, &EditState::historyChanged, undo,
             [this, undo] { undo->setEnabled(state_.UndoDepth() > 0); });

@@ -114,11 +114,13 @@ bool FMain::eventFilter(QObject* watched, QEvent* event)
     return ChildWindow::eventFilter(watched, event);
 }
 
-/// One open never runs inside another: input held back while a picture was read comes after it is in.
+/// No command runs inside an open: input held back while a picture was read acts once the open has shown
+/// the picture and put its wait box away, so that one open never runs inside another and no dialog comes up
+/// under the wait box.
 void FMain::runAfterOpen(std::function<void()> command)
 {
     if (files_.isLoading())
-        afterOpen_ = std::move(command);
+        afterOpen_.push_back(std::move(command));
     else
         command();
 }
@@ -126,8 +128,24 @@ void FMain::runAfterOpen(std::function<void()> command)
 void FMain::afterOpen()
 {
     closeAsAskedMeanwhile();
-    if (!isBusy() && !isUnloaded() && afterOpen_)
-        std::exchange(afterOpen_, {})();
+    while (!isBusy() && !isUnloaded() && !afterOpen_.empty()) {
+        const std::function<void()> command = std::move(afterOpen_.front());
+        afterOpen_.pop_front();
+        command();
+    }
+}
+
+std::function<void()> FMain::afterOpens(std::function<void()> command)
+{
+    return [this, command = std::move(command)] { runAfterOpen(command); };
+}
+
+std::function<void()> FMain::onPicture(std::function<void()> command)
+{
+    return afterOpens([this, command = std::move(command)] {
+        if (hasPicture())
+            command();
+    });
 }
 
 void FMain::addControls()
@@ -152,7 +170,7 @@ void FMain::addControls()
     openingPage_ = new OpeningPage(captions_, client);
     connect(openingPage_, &OpeningPage::openClicked, this, &FMain::OpenFile1);
     connect(openingPage_, &OpeningPage::preferencesClicked, this,
-            [this] { shell::showPreferences(session_, this); });
+            afterOpens([this] { shell::showPreferences(session_, this); }));
 
     PicX = new Viewport(state_, client);
     SBar1 = new StatusBar(state_, session_, client);
@@ -235,12 +253,14 @@ void FMain::UpdatePictureInfo()
 
 void FMain::runEffect(const effects::Effect& effect)
 {
-    if (!hasPicture() || isInDialog())
+    if (isInDialog())
         return;
-    if (effect.dialog == effects::Dialog::None)
-        state_.apply(effect);
-    else
-        whileBusy([&] { dialogs_.run(state_, effect, dialogCaption(effect, session_), pos()); });
+    onPicture([this, effect = &effect] {
+        if (effect->dialog == effects::Dialog::None)
+            state_.apply(*effect);
+        else
+            whileBusy([&] { dialogs_.run(state_, *effect, dialogCaption(*effect, session_), pos()); });
+    })();
 }
 
 void FMain::adjustSelection()

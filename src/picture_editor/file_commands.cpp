@@ -38,8 +38,12 @@ QString withBmpExtension(const QString& name)
 } // namespace
 
 FileCommands::FileCommands(effects::EditState& state, const shell::Session& session, QWidget* editor)
-    : state_(state), session_(session), editor_(editor)
+    : state_(state), session_(session), editor_(editor), Timer2(new QTimer(editor))
 {
+    Timer2->setObjectName("Timer2");
+    Timer2->setSingleShot(true);
+    Timer2->setInterval(loadPatience);
+    connect(Timer2, &QTimer::timeout, this, &FileCommands::loadStalled);
 }
 
 void FileCommands::open()
@@ -125,11 +129,9 @@ void FileCommands::load(const QString& path)
     });
     FLoading waitBox(session_.lgT[Text::loading], editor_);
     waitBox.show();
-    QTimer Timer2;
-    Timer2.setSingleShot(true);
-    Timer2.callOnTimeout(&waitBox, &QWidget::hide);
-    Timer2.callOnTimeout(this, &FileCommands::loadStalled);
-    Timer2.start(loadPatience);
+    connect(Timer2, &QTimer::timeout, &waitBox, &QWidget::hide);
+    Timer2->start();
+    const auto watched = qScopeGuard([this] { Timer2->stop(); });
 
     formats::LoadResult loaded = platform::decodeBeside([&] { return formats::bounded::loadPicture(path); });
     const bool read = bool(loaded);
@@ -139,11 +141,11 @@ void FileCommands::load(const QString& path)
         state_.ClearSelection();
         state_.ClearUndoHistory();
     }
-    // The input held back meanwhile acts on the picture now in, and a close among it reaches the windows
-    // before a message box could shut them off.
+    // The input held back meanwhile reaches the windows before a message box could shut them off: a close
+    // among it is carried out, and the commands act on the picture now in, both once the open has ended.
     QCoreApplication::processEvents();
     if (!read) {
-        Timer2.stop();
+        Timer2->stop();
         waitBox.hide();
         reportFailedLoad(editor_, session_, path, loaded.error);
         return;

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QTimer;
+
 namespace effects {
 class EditState;
 }
@@ -67,6 +69,8 @@ private:
     effects::EditState& state_;
     const shell::Session& session_;
     QWidget* editor_;
+    /// The watchdog of a load, which gives up waiting for it. It runs while a picture is being opened.
+    QTimer* Timer2;
     /// The path that the picture was read from or last written to.
     QString ownFile_;
     QString fileName_;

@@ -16,6 +16,8 @@ namespace {
 
 using namespace support;
 using controls::indexed;
+using testing::ElementsAre;
+using testing::Field;
 using testing::IsEmpty;
 
 constexpr int categories = 7;
@@ -128,7 +130,22 @@ TEST(DesignPanel, SamplesLeaveTheEditorsRandomNumbersAlone)
               effects::findEffect(u"mnuFilter(17)")->appliedTo(testPicture(), {}, untouched));
 }
 
-TEST(DesignPanel, NeedsAPictureToOpenACategoryButNotToRunItsTiles)
+/// Opens the category, and the page with the given next button, on a picture that the start guide then
+/// takes away.
+void leaveOpenWithNoPicture(RunningEditor& editor, const QString& category, const QString& nextButton = {})
+{
+    editor.open();
+    click(*editor.window, "IBd1");
+    click(*editor.window, category);
+    if (!nextButton.isEmpty())
+        click(*editor.window, nextButton);
+    editor.user.answers(QMessageBox::No).works("SProject", [](QWidget& guide) { click(guide, "Command3"); });
+    editor.choose("mnuFiles(5)");
+    ASSERT_TRUE(editor.user.isDone());
+    ASSERT_FALSE(editor.window->hasPicture());
+}
+
+TEST(DesignPanel, NeedsAPictureToOpenACategoryAndKeepsOneLeftOpenWithout)
 {
     RunningEditor editor;
     click(*editor.window, "IBd1");
@@ -153,21 +170,71 @@ TEST(DesignPanel, NeedsAPictureToOpenACategoryButNotToRunItsTiles)
     ASSERT_TRUE(isShown(editor, "ToolFunc(0)"));
     for (const char* part : {"SelectTool(1)", "SelectTool(3)", "Command4"})
         EXPECT_TRUE(editor.control(part).isEnabled()) << part;
-    click(*editor.window, "SelectTool(1)");
-    EXPECT_EQ(editor.state().UndoDepth(), 0);
     click(*editor.window, "SelectTool(3)");
     EXPECT_TRUE(isShown(editor, "ToolF(0)"));
     click(*editor.window, "CmdCloseTol(0)");
 
     click(*editor.window, "Command4");
     EXPECT_TRUE(isShown(editor, "Tol1(1)"));
-    click(*editor.window, "SelectTool(8)");
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_TRUE(menu);
-    EXPECT_EQ(menu->title(), "Black and white");
-    menu->close();
     click(*editor.window, "Command5");
     EXPECT_TRUE(isShown(editor, "Tol1(0)"));
+}
+
+// A tile on no picture would have nothing to work on: it asks for a picture as its category did, and runs on
+// the one opened.
+TEST(DesignPanel, ATileLeftOpenWithNoPictureRunsOnThePictureItAsksFor)
+{
+    const QString sea = pictureFile("sea.bmp");
+    const struct {
+        const char* tile;
+        const char* category;
+        const char* nextButton;
+        std::function<void(User&)> answer;
+        std::function<void(RunningEditor&)> check;
+    } cases[] = {
+        {"SelectTool(1)", "Command2(0)", "", [&](User& user) { user.choosesFile(sea); },
+         [](RunningEditor& editor) {
+             effects::RandomSequence untouched;
+             EXPECT_EQ(editor.state().picture(),
+                       effects::findEffect(u"mnuFilter(0)")->appliedTo(testPicture(), {}, untouched));
+             EXPECT_EQ(editor.state().UndoDepth(), 1);
+         }},
+        {"LabT1(38)", "Command2(2)", "Command12",
+         [&](User& user) {
+             user.choosesFile(sea).works("FColorEn", [](QWidget& dialog) { click(dialog, "Command3"); });
+         },
+         [](RunningEditor& editor) { EXPECT_EQ(editor.state().picture(), testPicture()); }},
+        {"SelectTool(48)", "Command2(2)", "Command12", [&](User& user) { user.choosesFile(sea); },
+         [](RunningEditor& editor) {
+             EXPECT_TRUE(editor.window->hasPicture());
+             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             ASSERT_TRUE(menu);
+             EXPECT_EQ(menu->title(), "Add border");
+             menu->close();
+         }},
+        {"Leffect(0)", "Command2(0)", "", [&](User& user) { user.choosesFile(sea); },
+         [](RunningEditor& editor) {
+             EXPECT_NE(editor.state().picture(), testPicture());
+             EXPECT_EQ(editor.state().UndoDepth(), 1);
+         }},
+        {"SelectTool(1)", "Command2(0)", "", [](User& user) { user.cancels(); },
+         [](RunningEditor& editor) {
+             EXPECT_FALSE(editor.window->hasPicture());
+             EXPECT_TRUE(isShown(editor, "ToolFunc(0)"));
+             EXPECT_THAT(editor.user.messages(), ElementsAre(Field(&Message::title, "Save")));
+         }},
+    };
+    for (const auto& [tile, category, nextButton, answer, check] : cases) {
+        SCOPED_TRACE(tile);
+        RunningEditor editor;
+        leaveOpenWithNoPicture(editor, category, nextButton);
+        if (QString(tile).startsWith("Leffect"))
+            click(*editor.window, "SelectTool(3)");
+        answer(editor.user);
+        click(*editor.window, tile);
+        EXPECT_TRUE(editor.user.isDone());
+        check(editor);
+    }
 }
 
 TEST(DesignPanel, ADoubleClickOnATileRunsItsEffectOnce)

@@ -29,6 +29,7 @@ namespace {
 using namespace support;
 using testing::ElementsAre;
 using testing::Field;
+using testing::HasSubstr;
 
 /// Runs `steps` once, inside the wait for the next picture that the editor reads.
 class WhileReading : public QObject {
@@ -288,16 +289,24 @@ TEST(Save, WhenItFailsOrIsCancelledThePictureStaysOpen)
 }
 
 // What the user does while a picture is read acts once, on the picture read, and never opens one inside
-// another.
+// another. A command's window comes up only once the open has ended.
 TEST(Open, InputGivenWhileThePictureIsReadActsOnItAfterwards)
 {
     const QString next = pictureFile("next.bmp", nextPicture());
     const QString third = pictureFile("third.bmp", testPicture({50, 40}));
+    using Look = std::function<void(QDialog&)>;
+    const auto chooseInFileMenu = [](RunningEditor& editor, int downs) {
+        QWindow* shell = editor.suite.shellWindow().windowHandle();
+        pressKey(shell, Qt::Key_F, Qt::AltModifier);
+        for (int item = 0; item < downs; ++item)
+            pressKey(shell, Qt::Key_Down);
+        pressKey(shell, Qt::Key_Return);
+    };
     const struct {
         const char* input;
         std::function<void(RunningEditor&)> before;
         std::function<void(RunningEditor&)> give;
-        std::function<void(User&)> answer;
+        std::function<void(User&, const Look&)> answer;
         std::function<void(RunningEditor&)> check;
     } cases[] = {
         {"Ctrl+S saves the picture read",
@@ -305,14 +314,38 @@ TEST(Open, InputGivenWhileThePictureIsReadActsOnItAfterwards)
          [](RunningEditor& editor) {
              pressKey(editor.suite.shellWindow().windowHandle(), Qt::Key_S, Qt::ControlModifier);
          },
-         [](User& user) { user.choosesFile(homePath("saved.bmp")); },
+         [](User& user, const Look& look) { user.choosesFile(homePath("saved.bmp")).looksFirst(look); },
          [](RunningEditor&) { EXPECT_EQ(QImage(homePath("saved.bmp")), nextPicture()); }},
+        {"File > Print Picture asks about the picture read",
+         {},
+         [&](RunningEditor& editor) { chooseInFileMenu(editor, 3); },
+         [](User& user, const Look& look) {
+             user.answers().looksFirst(look).answers(QMessageBox::Cancel).answers();
+         },
+         [](RunningEditor& editor) {
+             EXPECT_THAT(editor.user.messages(),
+                         ElementsAre(Field(&Message::title, "Save"), Field(&Message::title, "Print"),
+                                     Field(&Message::text, "Print in Landscape-orientation?"),
+                                     Field(&Message::text, "You have cancelled printing")));
+         }},
+        {"a Color item with a dialog shows it on the picture read",
+         {},
+         [](RunningEditor& editor) { pressKey(editor.suite.shellWindow().windowHandle(), Qt::Key_F2); },
+         [](User& user, const Look& look) {
+             user.works("FColorEn", [](QWidget& dialog) { click(dialog, "Command3"); }).looksFirst(look);
+         },
+         [](RunningEditor& editor) {
+             EXPECT_EQ(editor.state().picture(), nextPicture());
+             EXPECT_EQ(editor.state().UndoDepth(), 0);
+         }},
         {"a second Ctrl+O opens once the first has ended",
          {},
          [](RunningEditor& editor) {
              pressKey(editor.suite.shellWindow().windowHandle(), Qt::Key_O, Qt::ControlModifier);
          },
-         [&](User& user) { user.answers(QMessageBox::No).choosesFile(third); },
+         [&](User& user, const Look& look) {
+             user.answers(QMessageBox::No).looksFirst(look).choosesFile(third);
+         },
          [](RunningEditor& editor) {
              EXPECT_EQ(editor.state().picture(), testPicture({50, 40}));
              EXPECT_THAT(editor.user.messages(),
@@ -320,15 +353,9 @@ TEST(Open, InputGivenWhileThePictureIsReadActsOnItAfterwards)
          }},
         {"the start guide, chosen from the File menu, runs once the open has ended",
          {},
-         [](RunningEditor& editor) {
-             QWindow* shell = editor.suite.shellWindow().windowHandle();
-             pressKey(shell, Qt::Key_F, Qt::AltModifier);
-             for (int item = 0; item < 4; ++item)
-                 pressKey(shell, Qt::Key_Down);
-             pressKey(shell, Qt::Key_Return);
-         },
-         [](User& user) {
-             user.answers(QMessageBox::No).works("SProject", [](QWidget& guide) {
+         [&](RunningEditor& editor) { chooseInFileMenu(editor, 4); },
+         [](User& user, const Look& look) {
+             user.answers(QMessageBox::No).looksFirst(look).works("SProject", [](QWidget& guide) {
                  click(guide, "Command3");
              });
          },
@@ -342,7 +369,7 @@ TEST(Open, InputGivenWhileThePictureIsReadActsOnItAfterwards)
              click(*editor.window, "IBd1");
              click(*editor.window, "Command2(0)");
          },
-         [](RunningEditor& editor) { clickOn(editor.control("SelectTool(1)")); }, [](User&) {},
+         [](RunningEditor& editor) { clickOn(editor.control("SelectTool(1)")); }, [](User&, const Look&) {},
          [](RunningEditor& editor) {
              EXPECT_EQ(editor.state().picture(), embossed(nextPicture()));
              EXPECT_EQ(editor.state().UndoDepth(), 1);
@@ -360,7 +387,14 @@ TEST(Open, InputGivenWhileThePictureIsReadActsOnItAfterwards)
             give(editor);
         });
         editor.user.answers(QMessageBox::No).choosesFile(next);
-        answer(editor.user);
+        // The open has ended: its wait box and watchdog are gone, and the editor shows the picture read.
+        answer(editor.user, [&](QDialog&) {
+            EXPECT_FALSE(shownWindow("FLoading"));
+            EXPECT_FALSE(find<QTimer>(*editor.window, "Timer2").isActive());
+            EXPECT_NE(editor.text("Label2"), "This picture have no response");
+            EXPECT_EQ(editor.window->windowTitle(), "next.bmp - Vistrelle");
+            EXPECT_THAT(editor.text("Label1").toStdString(), HasSubstr("Original name: next.bmp"));
+        });
         editor.choose("mnuFiles(0)");
         ASSERT_TRUE(eventually([&] { return editor.user.isDone() && held.isDone(); }));
         // Nothing that is still held back would act later.

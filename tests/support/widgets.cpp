@@ -181,6 +181,17 @@ User& User::works(const QString& name, std::function<void(QWidget&)> steps)
     });
 }
 
+User& User::looksFirst(std::function<void(QDialog&)> look)
+{
+    if (steps_.empty())
+        throw std::logic_error("There is no step to look before");
+    steps_.back() = [look = std::move(look), step = std::move(steps_.back())](QDialog& dialog) {
+        look(dialog);
+        step(dialog);
+    };
+    return *this;
+}
+
 void User::meetNewDialog()
 {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());

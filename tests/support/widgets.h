@@ -73,6 +73,9 @@ public:
     /// steps.
     User& works(const QString& name, std::function<void(QWidget&)> steps);
 
+    /// Before the step given last works its dialog, look around as that dialog comes up.
+    User& looksFirst(std::function<void(QDialog&)> look);
+
     /// The message boxes answered so far.
     const QList<Message>& messages() const { return messages_; }
 

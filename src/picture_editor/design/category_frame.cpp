@@ -28,8 +28,8 @@ constexpr int pageButtonInset = 4;
 } // namespace
 
 CategoryFrame::CategoryFrame(const CategoryEntry& category, const Captions& captions,
-                             const MenuItems& menuItem, QWidget* parent)
-    : Card(face, parent)
+                             const MenuItems& menuItem, PictureAtHand pictureAtHand, QWidget* parent)
+    : Card(face, parent), pictureAtHand_(std::move(pictureAtHand))
 {
     setObjectName(indexed("ToolFunc", category.frame));
     if (category.showsOriginal)
@@ -86,15 +86,22 @@ Tile* CategoryFrame::addTile(const TileEntry& entry, QAction& item, QWidget* pag
                           entry.shape, &item, page);
     QMenu* submenu = QMenu::menuInAction(&item);
     if (entry.popOut) {
-        connect(tile, &Tile::clicked, this, [this, page, popOut = new PopOut(*entry.popOut, *submenu, this)] {
+        auto* popOut = new PopOut(*entry.popOut, *submenu, pictureAtHand_, this);
+        connect(tile, &Tile::clicked, this, [this, page, popOut] {
             popOut->move((width() - popOut->width()) / 2, page->y());
             popOut->raise();
             popOut->show();
         });
     } else if (submenu) {
-        connect(tile, &Tile::clicked, submenu, [submenu] { submenu->popup(QCursor::pos()); });
+        connect(tile, &Tile::clicked, submenu, [this, submenu] {
+            if (pictureAtHand_())
+                submenu->popup(QCursor::pos());
+        });
     } else {
-        connect(tile, &Tile::clicked, &item, &QAction::trigger);
+        connect(tile, &Tile::clicked, &item, [this, &item] {
+            if (pictureAtHand_())
+                item.trigger();
+        });
     }
     return tile;
 }

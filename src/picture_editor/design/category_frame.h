@@ -17,11 +17,15 @@ struct TileEntry;
 /// Finds the editor's menu item of a name such as "mnuFilter(0)".
 using MenuItems = std::function<QAction&(const QString& name)>;
 
-/// A tile does whatever its menu item does. The frame gives itself its size, and remembers its page.
+/// Whether a picture is open, once the user has been asked to open one if none was.
+using PictureAtHand = std::function<bool()>;
+
+/// A tile does whatever its menu item does, on the picture at hand. The frame gives itself its size, and
+/// remembers its page.
 class CategoryFrame : public Card {
 public:
     CategoryFrame(const CategoryEntry& category, const Captions& captions, const MenuItems& menuItem,
-                  QWidget* parent);
+                  PictureAtHand pictureAtHand, QWidget* parent);
 
 private:
     void addOriginal(int frame, const Captions& captions);
@@ -29,6 +33,7 @@ private:
     Tile* addTile(const TileEntry& entry, QAction& item, QWidget* page);
     void addPageButtons(size_t page, int backButton, const Captions& captions);
 
+    PictureAtHand pictureAtHand_;
     std::vector<QWidget*> pages_;
 };
 

@@ -106,7 +106,7 @@ void DesignPanel::addCategory(const CategoryEntry& category, int row)
 
     auto* frame = new CategoryFrame(
         category, captions_, [this](const QString& name) -> QAction& { return editor_.menuItem(name); },
-        widget());
+        [this] { return pictureAtHand(); }, widget());
     frame->move(frameCorner);
 
     connect(button, &Command::MouseMove, focusSink_, qOverload<>(&QWidget::setFocus));
@@ -128,12 +128,18 @@ void DesignPanel::showCategoryName()
     ToolName2->setText(ToolName->text());
 }
 
+/// Whether a picture is open, once the user has been offered to open one if none was.
+bool DesignPanel::pictureAtHand()
+{
+    if (!editor_.hasPicture())
+        editor_.OpenFile1();
+    return editor_.hasPicture();
+}
+
 void DesignPanel::ToolShow(const CategoryEntry& category, QWidget* frame)
 {
     focusSink_->setFocus();
-    if (!editor_.hasPicture())
-        editor_.OpenFile1();
-    if (!editor_.hasPicture())
+    if (!pictureAtHand())
         return;
 
     lastOpened_ = &category;

@@ -17,8 +17,9 @@ class Captions;
 class FMain;
 struct CategoryEntry;
 
-/// It scrolls only in a window too low for it. Only opening a category asks for a picture: one left
-/// open when the picture goes still turns its pages and runs its tiles.
+/// It scrolls only in a window too low for it. A category opens only on a picture, and one left open when
+/// the picture goes still turns its pages. Its tiles then ask for a picture as the category did, and run on
+/// the one opened.
 class DesignPanel : public QScrollArea {
 public:
     DesignPanel(FMain& editor, const Captions& captions, QWidget* focusSink, QWidget* parent);
@@ -29,6 +30,7 @@ private:
     QString captionOf(const CategoryEntry& category) const;
     void showCategoryName();
 
+    bool pictureAtHand();
     void ToolShow(const CategoryEntry& category, QWidget* frame);
     void ToolHide();
     void showOnly(std::initializer_list<QWidget*> parts);

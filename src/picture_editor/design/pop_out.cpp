@@ -20,7 +20,9 @@ constexpr QRect closeArea(189, 4, 22, 22);
 
 } // namespace
 
-PopOut::PopOut(const PopOutEntry& entry, const QMenu& submenu, QWidget* parent) : Card(face, parent)
+PopOut::PopOut(const PopOutEntry& entry, const QMenu& submenu, const std::function<bool()>& pictureAtHand,
+               QWidget* parent)
+    : Card(face, parent)
 {
     setObjectName(indexed("ToolF", entry.number));
     setFont(platform::tahoma(9.75, QFont::Bold));
@@ -42,7 +44,10 @@ PopOut::PopOut(const PopOutEntry& entry, const QMenu& submenu, QWidget* parent) 
         auto* tile = new Tile({indexed("QuickTint", tint), indexed("ImgT2", tint), indexed("Leffect", tint)},
                               TileShape::Tint, item, this);
         tile->move(margin, top);
-        connect(tile, &Tile::clicked, item, &QAction::trigger);
+        connect(tile, &Tile::clicked, item, [item, pictureAtHand] {
+            if (pictureAtHand())
+                item->trigger();
+        });
         ++tint;
     }
     resize(childrenRect().size() + 2 * QSize(margin, margin));
