@@ -56,13 +56,13 @@ const bool registered = [] {
     bench::add("open_photo_in_process",
                [](benchmark::State& state) { open(state, formats::loadPicture, photoFile()); });
     bench::add("open_photo_apart",
-               [](benchmark::State& state) { open(state, formats::bounded::loadPicture, photoFile()); });
+               [](benchmark::State& state) { open(state, formats::loadPictureApart, photoFile()); });
     bench::add(
         "open_icon_in_process",
         [](benchmark::State& state) { open(state, formats::loadPicture, iconFile()); }, 200);
     bench::add(
         "open_icon_apart",
-        [](benchmark::State& state) { open(state, formats::bounded::loadPicture, iconFile()); }, 200);
+        [](benchmark::State& state) { open(state, formats::loadPictureApart, iconFile()); }, 200);
     return true;
 }();
 

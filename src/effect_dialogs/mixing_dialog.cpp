@@ -144,8 +144,7 @@ void FPicture::loadSelectedFile()
     if (!path.isEmpty()) {
         // Transparent parts are kept, so that they can leave the edited picture alone.
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        picture =
-            platform::decodeBeside([&] { return formats::bounded::loadPictureWithAlpha(path); }).picture;
+        picture = platform::decodeBeside([&] { return formats::loadPictureWithAlphaApart(path); }).picture;
         QGuiApplication::restoreOverrideCursor();
         // The windows went on meanwhile, and another file may have been chosen.
         if (File1->selectedFile() != path)

@@ -131,7 +131,7 @@ void FileCommands::load(const QString& path)
     Timer2.callOnTimeout(this, &FileCommands::loadStalled);
     Timer2.start(loadPatience);
 
-    formats::LoadResult loaded = platform::decodeBeside([&] { return formats::bounded::loadPicture(path); });
+    formats::LoadResult loaded = platform::decodeBeside([&] { return formats::loadPictureApart(path); });
     const bool read = bool(loaded);
     if (read) {
         belongTo(path);

@@ -66,24 +66,24 @@ TEST(BoundedDecoding, GivesWhatTheLoadersGiveInProcess)
 {
     for (const QString& path : files()) {
         SCOPED_TRACE(path.toStdString());
-        const LoadResult picture = bounded::loadPicture(path, Qt::green);
+        const LoadResult picture = loadPictureApart(path, Qt::green);
         const LoadResult inProcess = loadPicture(path, Qt::green);
         EXPECT_EQ(picture.error, inProcess.error);
         EXPECT_EQ(picture.picture, inProcess.picture);
-        EXPECT_EQ(bounded::loadPictureWithAlpha(path).picture, loadPictureWithAlpha(path).picture);
+        EXPECT_EQ(loadPictureWithAlphaApart(path).picture, loadPictureWithAlpha(path).picture);
 
-        const Icon icon = bounded::loadIcon(path);
+        const Icon icon = loadIconApart(path);
         EXPECT_EQ(icon.error, loadIcon(path).error);
         EXPECT_EQ(icon.picture, loadIcon(path).picture);
         EXPECT_EQ(icon.hotspot, loadIcon(path).hotspot);
 
-        const IconFile file = bounded::loadIconFile(path);
+        const IconFile file = loadIconFileApart(path);
         EXPECT_EQ(file.error, loadIconFile(path).error);
         EXPECT_EQ(file.bytes, loadIconFile(path).bytes);
-        EXPECT_EQ(bounded::encodeAnimatedCursor({file.bytes, file.bytes}, 5),
+        EXPECT_EQ(encodeAnimatedCursorApart({file.bytes, file.bytes}, 5),
                   encodeAnimatedCursor({file.bytes, file.bytes}, 5));
 
-        const AnimatedCursor animation = bounded::loadAnimatedCursor(path);
+        const AnimatedCursor animation = loadAnimatedCursorApart(path);
         const AnimatedCursor expected = loadAnimatedCursor(path);
         EXPECT_EQ(animation.error, expected.error);
         ASSERT_EQ(animation.steps.size(), expected.steps.size());
@@ -99,11 +99,10 @@ TEST(BoundedDecoding, RefusesAPictureThatTakesTooLongAsTooLarge)
 {
     // A 1 KB JPEG of a huge picture with a hundred empty scans: seconds of processor time in process.
     platform::setDecoderLimits({std::chrono::seconds(1), std::chrono::seconds(60)});
-    const LoadResult slow =
-        bounded::loadPicture(writeFile(homePath("scans.jpg"), emptyProgressiveScans(100)));
+    const LoadResult slow = loadPictureApart(writeFile(homePath("scans.jpg"), emptyProgressiveScans(100)));
     platform::setDecoderLimits(platform::defaultDecoderLimits);
     EXPECT_EQ(slow.error, LoadError::tooLarge);
-    EXPECT_TRUE(bounded::loadPicture(writeFile(homePath("next.bmp"), encodeBmp(gradient(8, 8)))));
+    EXPECT_TRUE(loadPictureApart(writeFile(homePath("next.bmp"), encodeBmp(gradient(8, 8)))));
 }
 
 } // namespace

@@ -30,7 +30,7 @@ namespace {
 
 formats::LoadResult readPicture(const QString& path)
 {
-    return platform::decodeBeside([&path] { return formats::bounded::loadPicture(path, transparentColour); });
+    return platform::decodeBeside([&path] { return formats::loadPictureApart(path, transparentColour); });
 }
 
 /// The picture by which the desktop shows the file. A file that is not there has none.
@@ -39,8 +39,8 @@ QImage shellIcon(const QString& path)
     if (!QFileInfo::exists(path))
         return {};
     const QImage own = platform::decodeBeside([&path] {
-        const QImage picture = formats::bounded::loadIcon(path).picture;
-        return picture.isNull() ? formats::bounded::loadAnimatedCursor(path).steps.value(0).picture : picture;
+        const QImage picture = formats::loadIconApart(path).picture;
+        return picture.isNull() ? formats::loadAnimatedCursorApart(path).steps.value(0).picture : picture;
     });
     if (own.isNull())
         return platform::fileTypeIcon(path, canvasSide);
