@@ -95,6 +95,51 @@ TEST(BoundedDecoding, GivesWhatTheLoadersGiveInProcess)
     }
 }
 
+QByteArray littleEndian(const QList<quint32>& values)
+{
+    QByteArray bytes;
+    for (quint32 value : values)
+        bytes += QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
+    return bytes;
+}
+
+QByteArray riffChunk(const QByteArray& id, const QByteArray& data)
+{
+    const QByteArray bytes = id + littleEndian({quint32(data.size())}) + data;
+    return data.size() % 2 == 0 ? bytes : bytes + '\0';
+}
+
+/// An animated cursor that plays its frames in turn for `steps` steps, as its sequence says.
+QByteArray sequenced(const QByteArrayList& frames, quint32 steps)
+{
+    QByteArray icons;
+    for (const QByteArray& frame : frames)
+        icons += riffChunk("icon", frame);
+    QList<quint32> sequence;
+    for (quint32 step = 0; step < steps; ++step)
+        sequence << step % quint32(frames.size());
+    const QByteArray header = littleEndian({36, quint32(frames.size()), steps, 0, 0, 0, 0, 3, 1});
+    return riffChunk("RIFF", "ACON" + riffChunk("anih", header) + riffChunk("seq ", littleEndian(sequence)) +
+                                 riffChunk("LIST", "fram" + icons));
+}
+
+TEST(BoundedDecoding, SendsEachFrameOfAnAnimatedCursorOnce)
+{
+    // As a cursor that plays one frame for tens of thousands of steps, which would otherwise cost a copy
+    // each.
+    const QString path = writeFile(homePath("many.ani"), sequenced({cursor(1, 24), cursor(9, 4)}, 1000));
+    const AnimatedCursor animation = loadAnimatedCursorApart(path);
+    const AnimatedCursor expected = loadAnimatedCursor(path);
+    ASSERT_EQ(animation.error, LoadError::none);
+    ASSERT_EQ(animation.steps.size(), expected.steps.size());
+    for (qsizetype i = 0; i < expected.steps.size(); ++i) {
+        EXPECT_EQ(animation.steps[i].picture, expected.steps[i].picture);
+        EXPECT_EQ(animation.steps[i].hotspot, expected.steps[i].hotspot);
+        EXPECT_EQ(animation.steps[i].duration, expected.steps[i].duration);
+        EXPECT_EQ(animation.steps[i].picture.constBits(), animation.steps[i % 2].picture.constBits()) << i;
+    }
+}
+
 TEST(BoundedDecoding, RefusesAPictureThatTakesTooLongAsTooLarge)
 {
     // A 1 KB JPEG of a huge picture with a hundred empty scans: seconds of processor time in process.

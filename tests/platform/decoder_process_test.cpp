@@ -87,6 +87,7 @@ enum class Forgery : qint32 {
     unknownFormat,   ///< A format with a colour table, which no reply carries.
     wrongSerial,     ///< A sound reply to some other request.
     doubled,         ///< A sound reply, sent twice.
+    announcesData,   ///< A gigabyte of data announced, and none sent.
     closesAndLives,  ///< It closes its socket and sleeps.
     stopsAfterReply, ///< A sound reply, and it then stops itself.
 };
@@ -142,8 +143,13 @@ DecoderReply forge(const platform::DecoderCall& call)
     if (forgery == Forgery::unknownFormat)
         head.format = QImage::Format_Indexed8;
 
-    const ReplyHead reply{
-        forgery == Forgery::wrongSerial ? call.serial + 1 : call.serial, ReplyStatus::replied, 1, 0, 0, 0};
+    const quint64 dataLength = forgery == Forgery::announcesData ? quint64{1} << 29 : 0;
+    const ReplyHead reply{forgery == Forgery::wrongSerial ? call.serial + 1 : call.serial,
+                          ReplyStatus::replied,
+                          1,
+                          dataLength,
+                          0,
+                          0};
     QByteArray message = bytesOf(reply) + bytesOf(head);
     if (forgery == Forgery::doubled)
         message += message;
@@ -267,6 +273,7 @@ TEST_F(DecoderProcess, RefusesForgedRepliesWithinTheWallClock)
         {"unknown format", Forgery::unknownFormat, DecoderEnd::refused},
         {"wrong serial", Forgery::wrongSerial, DecoderEnd::refused},
         {"doubled", Forgery::doubled, DecoderEnd::replied},
+        {"announces data", Forgery::announcesData, DecoderEnd::late},
         {"closes and lives", Forgery::closesAndLives, DecoderEnd::died},
     };
     for (const auto& [name, forged, end] : cases) {
@@ -274,7 +281,7 @@ TEST_F(DecoderProcess, RefusesForgedRepliesWithinTheWallClock)
         const platform::DecoderOutcome outcome = askDecoder("test forge", forgery(forged));
         const auto took = std::chrono::steady_clock::now() - asked;
         EXPECT_EQ(outcome.end, end) << name;
-        EXPECT_LT(took, wallClock) << name;
+        EXPECT_LT(took, wallClock + milliseconds(500)) << name;
         if (end == DecoderEnd::replied) {
             ASSERT_EQ(outcome.reply.pictures.size(), 1) << name;
             EXPECT_EQ(outcome.reply.pictures[0], forgedPicture()) << name;
