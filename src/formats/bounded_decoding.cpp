@@ -6,6 +6,7 @@
 
 #include "formats/decoding.h"
 #include "formats/picture_loader.h"
+#include "platform/decoder_messages.h"
 #include "platform/decoder_process.h"
 #include "platform/readable_file.h"
 
@@ -17,6 +18,10 @@
 
 namespace formats {
 namespace {
+
+// The suite believes no picture from the decoder beyond what a loader may give.
+static_assert(platform::decoder_messages::longestSide == maxSide &&
+              platform::decoder_messages::mostPixels == maxPixels);
 
 /// The largest allowed picture at 32 bits a pixel.
 constexpr std::size_t largestPicture = std::size_t(4 * maxPixels);
