@@ -92,8 +92,10 @@ std::optional<QList<QImage>> picturesOfReply(const ReplyHead& head, std::span<co
     // writing itself is as good.
     fcntl(file.descriptor(), F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_GROW | F_SEAL_SEAL);
     const int sealed = fcntl(file.descriptor(), F_GET_SEALS);
-    if (sealed < 0 || (sealed & (F_SEAL_WRITE | F_SEAL_SHRINK)) != (F_SEAL_WRITE | F_SEAL_SHRINK) ||
-        !file.mapForReading(std::size_t(needed)))
+    if (sealed < 0 || (sealed & (F_SEAL_WRITE | F_SEAL_SHRINK)) != (F_SEAL_WRITE | F_SEAL_SHRINK))
+        return std::nullopt;
+    // The suite's own spare file may be mapped already, for reading only.
+    if (file.mappedLength() < needed && !file.mapForReading(std::size_t(needed)))
         return std::nullopt;
 
     auto* mapping = new SharedMapping{file.address(), file.mappedLength(), int(heads.size())};

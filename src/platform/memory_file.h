@@ -28,7 +28,9 @@ public:
 
     /// Maps all `length` bytes of it, for writing and shared, with its pages in place. False if it cannot.
     bool mapForWriting(std::size_t length);
-    /// Maps its first `length` bytes, for reading only. False if it cannot.
+    /// Maps its first `length` bytes, for reading only and privately, with its pages in place: it shows what
+    /// others write to the file for as long as this process writes nothing to it, which it cannot. False if
+    /// it cannot be mapped.
     bool mapForReading(std::size_t length);
 
     void* address() const { return address_; }

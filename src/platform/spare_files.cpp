@@ -71,6 +71,9 @@ void SpareFiles::prepare()
         const std::size_t length = length_;
         lock.unlock();
         MemoryFile made = MemoryFile::make(length, true);
+        // Mapped here for reading only, and privately, which keeps the file free to be sealed against
+        // writing; until the suite writes to it, which it never does, the mapping shows the file as it is.
+        made.mapForReading(length);
         lock.lock();
         if (!made)
             length_ = 0;

@@ -14,8 +14,8 @@ namespace platform {
 /// Memory files with their pages in place, made ready on a thread of their own for pictures such as the last.
 /// The decoder copies the pixels into one: the first touch of fresh memory costs more than the copy, and this
 /// way no one waits for it. Two are kept, so that one is ready for an open that follows straight on the last,
-/// and only for pictures of up to 16 megapixels. The suite never maps them for writing, so that it can seal
-/// the one that comes back with pictures against the decoder's writing.
+/// and only for pictures of up to 16 megapixels. The suite maps them beforehand, but never for writing, so
+/// that it can seal the one that comes back with pictures against the decoder's writing.
 class SpareFiles {
 public:
     SpareFiles();
