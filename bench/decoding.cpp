@@ -65,9 +65,9 @@ const QString& emptyScansFile(int scans)
 
 void refuse(benchmark::State& state, const QString& path)
 {
-    formats::bounded::loadPicture(path);
+    formats::loadPictureApart(path);
     for (auto _ : state) {
-        if (formats::bounded::loadPicture(path))
+        if (formats::loadPictureApart(path))
             state.SkipWithError("The file was read.");
     }
 }
@@ -98,13 +98,13 @@ const bool registered = [] {
     bench::add("open_photo_in_process",
                [](benchmark::State& state) { open(state, formats::loadPicture, photoFile()); });
     bench::add("open_photo_apart",
-               [](benchmark::State& state) { open(state, formats::bounded::loadPicture, photoFile()); });
+               [](benchmark::State& state) { open(state, formats::loadPictureApart, photoFile()); });
     bench::add(
         "open_icon_in_process",
         [](benchmark::State& state) { open(state, formats::loadPicture, iconFile()); }, 200);
     bench::add(
         "open_icon_apart",
-        [](benchmark::State& state) { open(state, formats::bounded::loadPicture, iconFile()); }, 200);
+        [](benchmark::State& state) { open(state, formats::loadPictureApart, iconFile()); }, 200);
     bench::add("open_empty_scans_apart", [](benchmark::State& state) { refuse(state, emptyScansFile(100)); });
     bench::add("open_20000_empty_scans_apart",
                [](benchmark::State& state) { refuse(state, emptyScansFile(20'000)); });

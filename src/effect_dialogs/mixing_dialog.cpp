@@ -144,8 +144,7 @@ void FPicture::loadSelectedFile()
         return;
     // Transparent parts are kept, so that they can leave the edited picture alone.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QImage picture =
-        platform::decodeBeside([&] { return formats::bounded::loadPictureWithAlpha(path); }).picture;
+    QImage picture = platform::decodeBeside([&] { return formats::loadPictureWithAlphaApart(path); }).picture;
     QGuiApplication::restoreOverrideCursor();
     // The windows went on meanwhile, and another file may have been chosen.
     if (File1->selectedFile() != path)

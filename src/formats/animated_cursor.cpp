@@ -156,4 +156,9 @@ AnimatedCursor loadAnimatedCursor(const QString& path)
     return attempt([&] { return readAnimatedCursor(readFile(path, isAnimatedCursor)); });
 }
 
+AnimatedCursor loadAnimatedCursorFrom(int descriptor)
+{
+    return attempt([&] { return readAnimatedCursor(readFile(descriptor, isAnimatedCursor)); });
+}
+
 } // namespace formats

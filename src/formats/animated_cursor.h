@@ -33,6 +33,8 @@ struct AnimatedCursor {
 };
 
 AnimatedCursor loadAnimatedCursor(const QString& path);
+/// As loadAnimatedCursor, from a regular file open for reading at `descriptor`.
+AnimatedCursor loadAnimatedCursorFrom(int descriptor);
 AnimatedCursor decodeAnimatedCursor(QByteArrayView bytes);
 
 } // namespace formats

@@ -1,19 +1,27 @@
-// Each loader is a kind of request: its arguments and its result travel in a data stream, and its pictures
-// beside it.
+// Each loader is a kind of request: its arguments and its result travel in a data stream, its pictures beside
+// it, and the file to read as a descriptor that this process opened. What comes back is checked as any file's
+// content is.
 
 #include "formats/bounded_decoding.h"
 
 #include "formats/decoding.h"
 #include "formats/picture_loader.h"
+#include "platform/decoder_messages.h"
 #include "platform/decoder_process.h"
+#include "platform/readable_file.h"
 
 #include <QDataStream>
 #include <QIODevice>
 
+#include <unordered_map>
 #include <utility>
 
-namespace formats::bounded {
+namespace formats {
 namespace {
+
+// The suite believes no picture from the decoder beyond what a loader may give.
+static_assert(platform::decoder_messages::longestSide == maxSide &&
+              platform::decoder_messages::mostPixels == maxPixels);
 
 /// The largest allowed picture at 32 bits a pixel.
 constexpr std::size_t largestPicture = std::size_t(4 * maxPixels);
@@ -45,11 +53,25 @@ LoadError bounded(qint32 error)
     return known ? LoadError(error) : LoadError::damaged;
 }
 
+/// A file opened here for the decoder to read; `error` is none unless it could not be.
+struct Opened {
+    platform::ReadableFile file;
+    LoadError error = LoadError::none;
+
+    explicit Opened(const QString& path) : file(path)
+    {
+        if (file.status() == platform::ReadableFile::Status::missing)
+            error = LoadError::missing;
+        else if (file.status() == platform::ReadableFile::Status::unreadable)
+            error = LoadError::unreadable;
+    }
+};
+
 /// Asks for `kind` and reads its reply with `read`, or gives the refusal of a process that gave none.
 template <typename Result, typename Read>
-Result ask(const char* kind, const QByteArray& arguments, Read read)
+Result ask(const char* kind, const QByteArray& arguments, int file, Read read)
 {
-    platform::DecoderOutcome outcome = platform::askDecoder(kind, arguments);
+    platform::DecoderOutcome outcome = platform::askDecoder(kind, arguments, file);
     Result result;
     if (outcome.end != platform::DecoderEnd::replied) {
         result.error = refusal(outcome.end);
@@ -66,6 +88,19 @@ Result ask(const char* kind, const QByteArray& arguments, Read read)
         result.error = LoadError::damaged;
     }
     return result;
+}
+
+/// As ask, for a file that this process opens first.
+template <typename Result, typename Read>
+Result askToRead(const char* kind, const QString& path, const QByteArray& arguments, Read read)
+{
+    const Opened opened(path);
+    if (opened.error != LoadError::none) {
+        Result result;
+        result.error = opened.error;
+        return result;
+    }
+    return ask<Result>(kind, arguments, opened.file.descriptor(), read);
 }
 
 template <typename... Values>
@@ -89,54 +124,72 @@ QList<QImage> pictureIf(const QImage& picture, LoadError error)
     return error == LoadError::none ? QList<QImage>{picture} : QList<QImage>{};
 }
 
-platform::DecoderReply servePicture(const QByteArray& request)
+bool inside(QPoint point, const QImage& picture)
 {
-    QString path;
+    return picture.rect().contains(point);
+}
+
+/// An animated cursor's steps each name their frame by its place in the reply's pictures, which hold each
+/// distinct frame once.
+struct StepHead {
+    qint32 frame;
+    QPoint hotspot;
+    qint64 milliseconds;
+};
+
+/// What a step takes in the stream: the frame's place, the hotspot's two numbers and the duration.
+constexpr qint64 streamedStep = 4 + 8 + 8;
+
+/// From a sixtieth of a second to a day, as the loader gives them.
+constexpr qint64 shortestStep = 1;
+constexpr qint64 longestStep = qint64{24} * 60 * 60 * 1000;
+
+platform::DecoderReply servePicture(const platform::DecoderCall& call)
+{
     QColor background;
     bool withAlpha = false;
-    readArguments(request, path, background, withAlpha);
+    readArguments(call.arguments, background, withAlpha);
     const LoadResult loaded =
-        withAlpha ? formats::loadPictureWithAlpha(path) : formats::loadPicture(path, background);
+        withAlpha ? loadPictureWithAlphaFrom(call.file) : loadPictureFrom(call.file, background);
     return {streamed(qint32(loaded.error)), pictureIf(loaded.picture, loaded.error)};
 }
 
-platform::DecoderReply serveIcon(const QByteArray& request)
+platform::DecoderReply serveIcon(const platform::DecoderCall& call)
 {
-    QString path;
-    readArguments(request, path);
-    const Icon icon = formats::loadIcon(path);
+    const Icon icon = loadIconFrom(call.file);
     return {streamed(qint32(icon.error), icon.hotspot), pictureIf(icon.picture, icon.error)};
 }
 
-platform::DecoderReply serveIconFile(const QByteArray& request)
+platform::DecoderReply serveIconFile(const platform::DecoderCall& call)
 {
-    QString path;
-    readArguments(request, path);
-    const IconFile file = formats::loadIconFile(path);
+    const IconFile file = loadIconFileFrom(call.file);
     return {streamed(qint32(file.error), file.bytes), {}};
 }
 
-platform::DecoderReply serveAnimatedCursor(const QByteArray& request)
+platform::DecoderReply serveAnimatedCursor(const platform::DecoderCall& call)
 {
-    QString path;
-    readArguments(request, path);
-    const AnimatedCursor cursor = formats::loadAnimatedCursor(path);
+    const AnimatedCursor cursor = loadAnimatedCursorFrom(call.file);
     platform::DecoderReply reply;
     QDataStream out(&reply.data, QIODevice::WriteOnly);
     out << qint32(cursor.error) << qint32(cursor.steps.size());
+    // Steps that show one frame share its picture.
+    std::unordered_map<qint64, qint32> frames;
     for (const AnimatedCursor::Step& step : cursor.steps) {
-        out << step.hotspot << qint64(step.duration.count());
-        reply.pictures << step.picture;
+        const auto [found, added] =
+            frames.try_emplace(step.picture.cacheKey(), qint32(reply.pictures.size()));
+        if (added)
+            reply.pictures << step.picture;
+        out << found->second << step.hotspot << qint64(step.duration.count());
     }
     return reply;
 }
 
-platform::DecoderReply serveAnimation(const QByteArray& request)
+platform::DecoderReply serveAnimation(const platform::DecoderCall& call)
 {
     QByteArrayList frames;
     quint32 rate = 0;
-    readArguments(request, frames, rate);
-    return {streamed(qint32(LoadError::none), formats::encodeAnimatedCursor(frames, rate)), {}};
+    readArguments(call.arguments, frames, rate);
+    return {streamed(qint32(LoadError::none), encodeAnimatedCursor(frames, rate)), {}};
 }
 
 constexpr char pictureKind[] = "picture";
@@ -154,72 +207,80 @@ constexpr char animationKind[] = "animation";
 
 LoadResult askForPicture(const QString& path, QColor background, bool withAlpha)
 {
-    return ask<LoadResult>(pictureKind, streamed(path, background, withAlpha),
-                           [](QDataStream&, const QList<QImage>& pictures, LoadResult& result) {
-                               result.picture = pictures.value(0);
-                               if (result.picture.isNull())
-                                   result.error = LoadError::damaged;
-                           });
+    return askToRead<LoadResult>(pictureKind, path, streamed(background, withAlpha),
+                                 [](QDataStream&, const QList<QImage>& pictures, LoadResult& result) {
+                                     result.picture = pictures.value(0);
+                                     if (result.picture.isNull() || pictures.size() != 1)
+                                         result = {{}, LoadError::damaged};
+                                 });
 }
 
 } // namespace
 
-LoadResult loadPicture(const QString& path, QColor background)
+LoadResult loadPictureApart(const QString& path, QColor background)
 {
     return askForPicture(path, background, false);
 }
 
-LoadResult loadPictureWithAlpha(const QString& path)
+LoadResult loadPictureWithAlphaApart(const QString& path)
 {
     return askForPicture(path, Qt::white, true);
 }
 
-Icon loadIcon(const QString& path)
+Icon loadIconApart(const QString& path)
 {
-    return ask<Icon>(iconKind, streamed(path),
-                     [](QDataStream& in, const QList<QImage>& pictures, Icon& icon) {
-                         in >> icon.hotspot;
-                         icon.picture = pictures.value(0);
-                         if (icon.picture.isNull())
-                             icon.error = LoadError::damaged;
-                     });
+    return askToRead<Icon>(iconKind, path, {},
+                           [](QDataStream& in, const QList<QImage>& pictures, Icon& icon) {
+                               in >> icon.hotspot;
+                               icon.picture = pictures.value(0);
+                               if (pictures.size() != 1 || !inside(icon.hotspot, icon.picture))
+                                   icon = {{}, {}, LoadError::damaged};
+                           });
 }
 
-IconFile loadIconFile(const QString& path)
+IconFile loadIconFileApart(const QString& path)
 {
-    return ask<IconFile>(iconFileKind, streamed(path),
-                         [](QDataStream& in, const QList<QImage>&, IconFile& file) { in >> file.bytes; });
+    return askToRead<IconFile>(
+        iconFileKind, path, {},
+        [](QDataStream& in, const QList<QImage>&, IconFile& file) { in >> file.bytes; });
 }
 
-AnimatedCursor loadAnimatedCursor(const QString& path)
+AnimatedCursor loadAnimatedCursorApart(const QString& path)
 {
-    return ask<AnimatedCursor>(animatedCursorKind, streamed(path),
-                               [](QDataStream& in, const QList<QImage>& pictures, AnimatedCursor& cursor) {
-                                   qint32 count = 0;
-                                   in >> count;
-                                   if (count != pictures.size() || count == 0) {
-                                       cursor.error = LoadError::damaged;
-                                       return;
-                                   }
-                                   for (const QImage& picture : pictures) {
-                                       AnimatedCursor::Step step{picture, {}, {}};
-                                       qint64 duration = 0;
-                                       in >> step.hotspot >> duration;
-                                       step.duration = std::chrono::milliseconds(duration);
-                                       cursor.steps << step;
-                                   }
-                               });
+    return askToRead<AnimatedCursor>(
+        animatedCursorKind, path, {},
+        [](QDataStream& in, const QList<QImage>& frames, AnimatedCursor& cursor) {
+            qint32 count = 0;
+            in >> count;
+            const qint64 left = in.device()->bytesAvailable();
+            if (count <= 0 || count > left / streamedStep || frames.isEmpty()) {
+                cursor.error = LoadError::damaged;
+                return;
+            }
+            cursor.steps.reserve(count);
+            for (qint32 i = 0; i < count; ++i) {
+                StepHead step{};
+                in >> step.frame >> step.hotspot >> step.milliseconds;
+                const QImage frame = frames.value(step.frame);
+                if (frame.isNull() || !inside(step.hotspot, frame) || step.milliseconds < shortestStep ||
+                    step.milliseconds > longestStep) {
+                    cursor = {{}, LoadError::damaged};
+                    return;
+                }
+                cursor.steps.append({frame, step.hotspot, std::chrono::milliseconds(step.milliseconds)});
+            }
+        });
 }
 
-QByteArray encodeAnimatedCursor(const QByteArrayList& frames, quint32 rate)
+QByteArray encodeAnimatedCursorApart(const QByteArrayList& frames, quint32 rate)
 {
     struct Encoded {
         QByteArray bytes;
         LoadError error = LoadError::none;
     };
-    return ask<Encoded>(animationKind, streamed(frames, rate),
+    return ask<Encoded>(animationKind, streamed(frames, rate), -1,
                         [](QDataStream& in, const QList<QImage>&, Encoded& encoded) { in >> encoded.bytes; })
         .bytes;
 }
 
-} // namespace formats::bounded
+} // namespace formats

@@ -1,6 +1,8 @@
-// The loaders for files that the user names: each runs in the decoder process, bounded in time and memory by
-// the system, and gives what the loader of the same name gives in this process. A decode that runs out of
-// time or memory is refused as too large, and one that ends the process any other way as damaged.
+// The loaders for files that the user names: each decodes apart, in the decoder process, bounded in time and
+// memory by the system, and gives what the loader of the same name without "Apart" gives in this process. The
+// file is opened here and only its descriptor goes to the decoder. A decode that runs out of time or memory
+// is refused as too large, and one that ends the process any other way, or whose reply is not to be believed,
+// as damaged.
 #pragma once
 
 #include "formats/animated_cursor.h"
@@ -11,15 +13,15 @@
 #include <QColor>
 #include <QString>
 
-namespace formats::bounded {
+namespace formats {
 
-LoadResult loadPicture(const QString& path, QColor background = Qt::white);
-LoadResult loadPictureWithAlpha(const QString& path);
-Icon loadIcon(const QString& path);
-IconFile loadIconFile(const QString& path);
-AnimatedCursor loadAnimatedCursor(const QString& path);
+LoadResult loadPictureApart(const QString& path, QColor background = Qt::white);
+LoadResult loadPictureWithAlphaApart(const QString& path);
+Icon loadIconApart(const QString& path);
+IconFile loadIconFileApart(const QString& path);
+AnimatedCursor loadAnimatedCursorApart(const QString& path);
 
-/// As formats::encodeAnimatedCursor, which decodes each frame to check it.
-QByteArray encodeAnimatedCursor(const QByteArrayList& frames, quint32 rate);
+/// As encodeAnimatedCursor, which decodes each frame to check it.
+QByteArray encodeAnimatedCursorApart(const QByteArrayList& frames, quint32 rate);
 
-} // namespace formats::bounded
+} // namespace formats

@@ -2,8 +2,12 @@
 
 #include "formats/decoding.h"
 
+#include "platform/readable_file.h"
+
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace formats {
 namespace {
@@ -41,6 +45,17 @@ QByteArray readFile(const QString& path, bool (*recognise)(QByteArrayView start)
 
     QByteArray bytes = file.readAll();
     require(file.error() == QFile::NoError, LoadError::unreadable);
+    return bytes;
+}
+
+QByteArray readFile(int descriptor, bool (*recognise)(QByteArrayView start))
+{
+    struct stat status {};
+    require(fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode), LoadError::unreadable);
+    require(recognise(platform::readStartOf(descriptor, signatureLength)), LoadError::unknownFormat);
+    require(status.st_size <= maxFileLength, LoadError::tooLarge);
+    QByteArray bytes = platform::readStartOf(descriptor, status.st_size);
+    require(bytes.size() == status.st_size, LoadError::unreadable);
     return bytes;
 }
 

@@ -49,5 +49,7 @@ QImage allocated(QImage picture);
 
 /// The whole of a regular file. Nothing but its first bytes is read unless `recognise` accepts them.
 QByteArray readFile(const QString& path, bool (*recognise)(QByteArrayView start));
+/// As readFile, from a file open for reading at `descriptor`, which stays open.
+QByteArray readFile(int descriptor, bool (*recognise)(QByteArrayView start));
 
 } // namespace formats

@@ -132,10 +132,24 @@ Icon loadIcon(const QString& path)
     return attempt([&] { return readIcon(readFile(path, isIconOrCursor)); });
 }
 
+Icon loadIconFrom(int descriptor)
+{
+    return attempt([&] { return readIcon(readFile(descriptor, isIconOrCursor)); });
+}
+
 IconFile loadIconFile(const QString& path)
 {
     return attempt([&] {
         const QByteArray bytes = readFile(path, isIconOrCursor);
+        readIcon(bytes);
+        return IconFile{bytes};
+    });
+}
+
+IconFile loadIconFileFrom(int descriptor)
+{
+    return attempt([&] {
+        const QByteArray bytes = readFile(descriptor, isIconOrCursor);
         readIcon(bytes);
         return IconFile{bytes};
     });

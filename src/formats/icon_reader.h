@@ -20,6 +20,8 @@ struct Icon {
 };
 
 Icon loadIcon(const QString& path);
+/// As loadIcon, from a regular file open for reading at `descriptor`.
+Icon loadIconFrom(int descriptor);
 Icon decodeIcon(QByteArrayView bytes);
 
 struct IconFile {
@@ -31,6 +33,7 @@ struct IconFile {
 
 /// The bytes of a file, provided that they are a sound icon or cursor.
 IconFile loadIconFile(const QString& path);
+IconFile loadIconFileFrom(int descriptor);
 
 bool isIconOrCursor(QByteArrayView start);
 

@@ -49,6 +49,11 @@ QByteArray readPictureFile(const QString& path)
     return readFile(path, [](QByteArrayView start) { return decoderFor(start) != nullptr; });
 }
 
+QByteArray readPictureFile(int descriptor)
+{
+    return readFile(descriptor, [](QByteArrayView start) { return decoderFor(start) != nullptr; });
+}
+
 QImage readPicture(QByteArrayView bytes)
 {
     const Decoder* decoder = decoderFor(bytes);
@@ -105,6 +110,16 @@ LoadResult loadPictureWithAlpha(const QString& path)
 LoadResult decodePictureWithAlpha(const QByteArray& bytes)
 {
     return attempt([&] { return inFormat(readPicture(bytes), QImage::Format_ARGB32); });
+}
+
+LoadResult loadPictureFrom(int descriptor, QColor background)
+{
+    return attempt([&] { return flattened(readPicture(readPictureFile(descriptor)), background); });
+}
+
+LoadResult loadPictureWithAlphaFrom(int descriptor)
+{
+    return attempt([&] { return inFormat(readPicture(readPictureFile(descriptor)), QImage::Format_ARGB32); });
 }
 
 LoadResult loadThumbnail(const QString& path, QSize bounds, QColor background)

@@ -18,6 +18,10 @@ LoadResult decodePicture(const QByteArray& bytes, QColor background = Qt::white)
 LoadResult loadPictureWithAlpha(const QString& path);
 LoadResult decodePictureWithAlpha(const QByteArray& bytes);
 
+/// As loadPicture and loadPictureWithAlpha, from a regular file open for reading at `descriptor`.
+LoadResult loadPictureFrom(int descriptor, QColor background = Qt::white);
+LoadResult loadPictureWithAlphaFrom(int descriptor);
+
 /// As loadPicture, but shrunk in proportion to fit `bounds`, which is much quicker for a large JPEG.
 LoadResult loadThumbnail(const QString& path, QSize bounds, QColor background = Qt::white);
 

@@ -14,7 +14,7 @@ Background chosenBackground(const shell::Session& session)
     if (choice == "1") {
         const QString file = platform::preference("QVbgadd");
         return {QPixmap::fromImage(
-            platform::decodeBeside([&] { return formats::bounded::loadPicture(file).picture; }))};
+            platform::decodeBeside([&] { return formats::loadPictureApart(file).picture; }))};
     }
     if (choice.isEmpty() && session.ThemeName.isEmpty())
         return {shell::programPicture("QVbg.skin")};

@@ -133,7 +133,7 @@ void FileCommands::load(const QString& path)
     Timer2->start();
     const auto watched = qScopeGuard([this] { Timer2->stop(); });
 
-    formats::LoadResult loaded = platform::decodeBeside([&] { return formats::bounded::loadPicture(path); });
+    formats::LoadResult loaded = platform::decodeBeside([&] { return formats::loadPictureApart(path); });
     const bool read = bool(loaded);
     if (read) {
         belongTo(path);

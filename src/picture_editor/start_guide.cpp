@@ -204,8 +204,7 @@ void SProject::browse()
     Text1->setText(choice->path);
     finishButton_->setEnabled(true);
     finishButton_->setFocus();
-    showThumbnail(
-        platform::decodeBeside([&] { return formats::bounded::loadPicture(choice->path).picture; }));
+    showThumbnail(platform::decodeBeside([&] { return formats::loadPictureApart(choice->path).picture; }));
 }
 
 void SProject::showThumbnail(const QImage& picture)

@@ -1,7 +1,7 @@
 // What the suite and its decoder process say to each other over the socket between them. A request is a head,
-// the kind's name and its arguments, with a memory file made ready for the pixels beside its first bytes. A
-// reply is a head, one head a picture and the reply's own bytes; the pixels lie in that memory file if they
-// fit it, or else in a new one that travels beside the reply's first bytes.
+// the kind's name and its arguments, with a memory file made ready for the pixels and the file to be read, if
+// any, beside its first bytes. A reply is a head, one head a picture and the reply's own bytes; the pixels
+// lie in that memory file if they fit it, or else in a new one that travels beside the reply's first bytes.
 #pragma once
 
 #include <QByteArray>
@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstddef>
 #include <optional>
+#include <span>
 
 namespace platform::decoder_messages {
 
@@ -19,14 +20,19 @@ inline constexpr char socketVariable[] = "LUMQUIST_DECODER_SOCKET";
 inline constexpr int childDescriptor = 3;
 
 struct RequestHead {
+    quint64 serial; ///< Which the reply echoes, so that no reply is taken for that of a later request.
     quint32 kindLength;
     quint32 argumentsLength;
     quint32 processorSeconds;
+    quint32 passed; ///< Which descriptors come beside the first bytes, in this order.
 };
+
+enum Passed : quint32 { spareFile = 1, fileToRead = 2 };
 
 enum class ReplyStatus : quint32 { replied, outOfMemory, unknownKind };
 
 struct ReplyHead {
+    quint64 serial;
     ReplyStatus status;
     quint32 pictureCount;
     quint64 dataLength;
@@ -42,24 +48,52 @@ struct PictureHead {
     quint64 offset;
 };
 
-/// No reply could hold more pictures: the largest has a few hundred frames.
+/// The pictures that a reply may hold. A picture's side and area are held to the limits of every picture that
+/// the suite reads, and the pixels of all of them to the bytes of the largest one: a reply holds each
+/// distinct picture once, and an animation names its frames.
+inline constexpr qint32 longestSide = 32767;
+inline constexpr qint64 mostPixels = 256'000'000;
+inline constexpr quint64 mostPixelBytes = 4 * mostPixels;
 inline constexpr quint32 mostPictures = 1 << 16;
 
-/// Nor more bytes of its own than the largest file that can be read.
-inline constexpr quint64 longestData = quint64{2} << 30;
+/// Nor more bytes of its own than the largest file that is read, the largest picture and its headers. They
+/// are read in pieces as they come, so that a length alone takes no memory.
+inline constexpr quint64 longestData = mostPixelBytes + 1'000'000;
 
-// Writing and reading whole messages. A reader that has gone is an error to return, not a signal.
+// Writing and reading whole messages, under a deadline when there is one. A reader that has gone is an error
+// to return, not a signal.
 
-/// Sends all of `bytes`, with the descriptor `passed` beside their first part when it is not -1.
-bool sendAll(int socket, const char* bytes, std::size_t length, int passed = -1);
-bool sendAll(int socket, const QByteArray& bytes, int passed = -1);
+using Deadline = std::optional<std::chrono::steady_clock::time_point>;
 
 enum class Received { all, ended, late };
 
-/// Reads exactly `length` bytes, keeping a descriptor that comes with them in `passed`. Without a deadline it
-/// waits as long as it takes.
-Received receiveAll(int socket, char* bytes, std::size_t length, int* passed,
-                    std::optional<std::chrono::steady_clock::time_point> deadline = {});
+/// Sends all of `bytes`, with the descriptors `passed` (up to two) beside their first part.
+Received sendAll(int socket, const char* bytes, std::size_t length, std::span<const int> passed = {},
+                 Deadline deadline = {});
+Received sendAll(int socket, const QByteArray& bytes, std::span<const int> passed = {},
+                 Deadline deadline = {});
+
+/// The descriptors that came with a message, to be closed by whoever takes them.
+struct PassedDescriptors {
+    int descriptors[2] = {-1, -1};
+    int count = 0;
+
+    PassedDescriptors() = default;
+    ~PassedDescriptors();
+    PassedDescriptors(const PassedDescriptors&) = delete;
+    PassedDescriptors& operator=(const PassedDescriptors&) = delete;
+
+    /// The next one, the caller's from now on; -1 if none is left.
+    int take();
+};
+
+/// Reads exactly `length` bytes, keeping the descriptors that come with them in `passed`.
+Received receiveAll(int socket, char* bytes, std::size_t length, PassedDescriptors* passed,
+                    Deadline deadline = {});
+
+/// Reads `length` bytes into `bytes`, which grows with what has come rather than at once.
+Received receiveGrowing(int socket, QByteArray& bytes, std::size_t length, PassedDescriptors* passed,
+                        Deadline deadline);
 
 template <class Head>
 QByteArray bytesOf(const Head& head)

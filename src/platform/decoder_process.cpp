@@ -1,216 +1,46 @@
-// The suite's side of the decoder process: it starts the process from the program's own file, hands it each
-// request and keeps the wall clock, ending a process that goes over it.
+// The suite's side of the decoder process: it hands the process each request and keeps the wall clock, ending
+// a process that goes over it or whose reply is not to be believed.
 
 #include "platform/decoder_process.h"
 
+#include "platform/decoder_launch.h"
 #include "platform/decoder_messages.h"
+#include "platform/decoder_reply.h"
+#include "platform/spare_files.h"
 
-#include <QFile>
 #include <QScopeGuard>
 
-#include <atomic>
-#include <cerrno>
-#include <condition_variable>
-#include <csignal>
+#include <algorithm>
 #include <cstring>
-#include <fcntl.h>
-#include <memory>
 #include <mutex>
-#include <spawn.h>
-#include <string>
-#include <sys/mman.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
+#include <poll.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace platform {
 namespace {
 
 using namespace decoder_messages;
 
-/// Pictures that share one mapping of the memory file; the last one to go unmaps it.
-struct Mapping {
-    void* address;
-    std::size_t length;
-    std::atomic<int> users;
+/// How long the decoder has to end by itself once the suite is done with it.
+constexpr std::chrono::milliseconds endingGrace(500);
 
-    static void release(void* info)
-    {
-        auto* mapping = static_cast<Mapping*>(info);
-        if (mapping->users.fetch_sub(1) == 1) {
-            munmap(mapping->address, mapping->length);
-            delete mapping;
-        }
-    }
-};
-
-bool fits(const PictureHead& head, std::size_t length)
-{
-    if (head.width <= 0 || head.height <= 0 || head.format <= QImage::Format_Invalid ||
-        head.format >= QImage::NImageFormats)
-        return false;
-    const auto format = QImage::Format(head.format);
-    const qint64 least = (qint64(head.width) * QImage::toPixelFormat(format).bitsPerPixel() + 7) / 8;
-    const quint64 end = head.offset + quint64(head.bytesPerLine) * quint64(head.height);
-    return head.bytesPerLine >= least && head.bytesPerLine % 4 == 0 && head.offset % 4 == 0 &&
-           end >= head.offset && end <= length;
-}
-
-/// A mapped memory file.
-struct MappedFile {
-    int file = -1;
-    void* address = MAP_FAILED;
-    std::size_t length = 0;
-
-    void release()
-    {
-        if (address != MAP_FAILED)
-            munmap(address, length);
-        if (file >= 0)
-            close(file);
-        *this = {};
-    }
-};
-
-/// The pictures over `mapped`, which the pictures own from now on; nothing if the heads do not fit.
-std::optional<QList<QImage>> picturesIn(MappedFile mapped, const std::vector<PictureHead>& heads)
-{
-    const auto release = qScopeGuard([&mapped] { mapped.release(); });
-    if (!std::ranges::all_of(heads, [&](const PictureHead& head) { return fits(head, mapped.length); }))
-        return std::nullopt;
-    if (heads.empty())
-        return QList<QImage>();
-    auto* mapping = new Mapping{std::exchange(mapped.address, MAP_FAILED), mapped.length, int(heads.size())};
-    const void* address = mapping->address;
-    QList<QImage> pictures;
-    for (const PictureHead& head : heads)
-        pictures << QImage(static_cast<uchar*>(const_cast<void*>(address)) + head.offset, head.width,
-                           head.height, head.bytesPerLine, QImage::Format(head.format), &Mapping::release,
-                           mapping);
-    return pictures;
-}
-
-/// The memory file that the decoder passed, mapped; nothing if it may not be relied on.
-MappedFile mappedReply(int file)
-{
-    struct stat status {};
-    if (file < 0 || fstat(file, &status) != 0 || (fcntl(file, F_GET_SEALS) & F_SEAL_SHRINK) == 0)
-        return {};
-    const auto length = std::size_t(status.st_size);
-    return {-1, mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, file, 0), length};
-}
-
-/// Memory files with their pages in place, made ready on a thread of their own for pictures such as the last.
-/// The decoder copies the pixels into one: the first touch of fresh memory costs more than the copy, and this
-/// way no one waits for it. Two are kept, so that one is ready for an open that follows straight on the last,
-/// and only for pictures of up to 16 megapixels.
-class SpareFiles {
-public:
-    SpareFiles() : worker_([this] { prepare(); }) {}
-
-    ~SpareFiles()
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        changed_.notify_one();
-        worker_.join();
-        for (MappedFile& file : ready_)
-            file.release();
-    }
-
-    SpareFiles(const SpareFiles&) = delete;
-    SpareFiles& operator=(const SpareFiles&) = delete;
-
-    /// A file made ready, if there is one now.
-    MappedFile take()
-    {
-        const std::lock_guard lock(mutex_);
-        if (ready_.empty())
-            return {};
-        MappedFile file = ready_.back();
-        ready_.pop_back();
-        return file;
-    }
-
-    /// A file that was taken and not used.
-    void putBack(MappedFile file)
-    {
-        if (file.file < 0)
-            return;
-        const std::lock_guard lock(mutex_);
-        if (file.length == length_ && ready_.size() < kept)
-            ready_.push_back(file);
-        else
-            file.release();
-    }
-
-    /// Keeps files ready for pictures of `length` bytes.
-    void makeReady(std::size_t length)
-    {
-        if (length == 0 || length > largestSpare)
-            return;
-        {
-            const std::lock_guard lock(mutex_);
-            if (length != length_) {
-                for (MappedFile& file : ready_)
-                    file.release();
-                ready_.clear();
-                length_ = length;
-            }
-        }
-        changed_.notify_one();
-    }
-
-private:
-    static constexpr std::size_t largestSpare = std::size_t{64} << 20;
-    static constexpr std::size_t kept = 2;
-
-    void prepare()
-    {
-        for (;;) {
-            std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return stopping_ || (length_ > 0 && ready_.size() < kept); });
-            if (stopping_)
-                return;
-            const std::size_t length = length_;
-            lock.unlock();
-
-            // Sealed, so that the decoder cannot cut it short under the pictures.
-            MappedFile made{memfd_create("pictures", MFD_CLOEXEC | MFD_ALLOW_SEALING), MAP_FAILED, length};
-            if (made.file >= 0 && ftruncate(made.file, off_t(length)) == 0 &&
-                fcntl(made.file, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL) == 0)
-                made.address =
-                    mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, made.file, 0);
-            lock.lock();
-            if (made.address == MAP_FAILED) {
-                made.release();
-                length_ = 0;
-            } else if (length != length_ || ready_.size() >= kept) {
-                made.release();
-            } else {
-                ready_.push_back(made);
-            }
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<MappedFile> ready_;
-    std::size_t length_ = 0;
-    bool stopping_ = false;
-    std::thread worker_;
-};
+/// How long one that has closed its socket has to end, which then tells how it ended.
+constexpr std::chrono::milliseconds closingGrace(100);
 
 DecoderOutcome failed(DecoderEnd end)
 {
     return {end, {}};
+}
+
+/// The bytes that the pixels of sound heads take in their file.
+std::size_t pixelLength(const std::vector<PictureHead>& heads)
+{
+    quint64 end = 0;
+    for (const PictureHead& head : heads)
+        end = std::max(end, head.offset + quint64(head.bytesPerLine) * quint64(head.height));
+    return std::size_t(end);
 }
 
 class DecoderClient {
@@ -219,14 +49,7 @@ public:
     DecoderClient(const DecoderClient&) = delete;
     DecoderClient& operator=(const DecoderClient&) = delete;
 
-    ~DecoderClient()
-    {
-        // Its socket closed, the decoder ends by itself.
-        if (child_ > 0) {
-            close(socket_);
-            waitpid(child_, nullptr, 0);
-        }
-    }
+    ~DecoderClient() { end(); }
 
     void setLimits(DecoderLimits limits)
     {
@@ -234,58 +57,78 @@ public:
         limits_ = limits;
     }
 
-    DecoderOutcome ask(const char* kind, const QByteArray& arguments)
+    void end()
     {
         const std::lock_guard serving(mutex_);
-        if (!running() && !start())
-            return {};
+        if (child_.process > 0) {
+            // Its socket closed, the decoder ends by itself, unless it is stopped or busy.
+            close(child_.socket);
+            endDecoderWithin(child_, endingGrace);
+            child_ = {};
+        }
+    }
+
+    DecoderOutcome ask(const char* kind, const QByteArray& arguments, int file)
+    {
+        const std::lock_guard serving(mutex_);
         const auto deadline = std::chrono::steady_clock::now() + limits_.wallClock;
-        const auto kindLength = quint32(std::strlen(kind));
-        const RequestHead head{kindLength, quint32(arguments.size()), quint32(limits_.processorTime.count())};
-        MappedFile spare = spare_.take();
-        const auto keepSpare = qScopeGuard([this, &spare] { spare_.putBack(spare); });
-        if (!sendAll(socket_, bytesOf(head) + QByteArray(kind, kindLength) + arguments, spare.file))
-            return failed(ended());
+        // A decoder that spoke unasked, as with a reply sent twice, is not to be believed with this one.
+        if (running() && spokeUnasked())
+            stop(DecoderEnd::refused);
+        if (!running() && !start())
+            return failed(DecoderEnd::died);
+
+        const quint64 serial = ++serial_;
+        MemoryFile spare = spares_.take();
+        const auto keepSpare = qScopeGuard([this, &spare] { spares_.putBack(std::move(spare)); });
+        std::vector<int> passed;
+        RequestHead head{serial, quint32(std::strlen(kind)), quint32(arguments.size()),
+                         quint32(limits_.processorTime.count()), 0};
+        if (spare) {
+            head.passed |= spareFile;
+            passed.push_back(spare.descriptor());
+        }
+        if (file >= 0) {
+            head.passed |= fileToRead;
+            passed.push_back(file);
+        }
+        const QByteArray request = bytesOf(head) + QByteArray(kind, head.kindLength) + arguments;
+        if (const Received sent = sendAll(child_.socket, request, passed, deadline); sent != Received::all)
+            return failed(ended(sent, deadline));
 
         ReplyHead reply{};
-        int file = -1;
-        const Received received =
-            receiveAll(socket_, reinterpret_cast<char*>(&reply), sizeof reply, &file, deadline);
-        const auto closeFile = qScopeGuard([&file] {
-            if (file >= 0)
-                close(file);
-        });
-        if (received == Received::late)
-            return failed(stop(DecoderEnd::late));
-        if (received == Received::ended)
-            return failed(ended());
-        if (reply.status == ReplyStatus::outOfMemory)
+        PassedDescriptors received;
+        if (const Received part =
+                receiveAll(child_.socket, reinterpret_cast<char*>(&reply), sizeof reply, &received, deadline);
+            part != Received::all)
+            return failed(ended(part, deadline));
+        if (reply.serial != serial)
+            return failed(stop(DecoderEnd::refused));
+        if (reply.status == ReplyStatus::outOfMemory && reply.pictureCount == 0 && received.count == 0)
             return failed(DecoderEnd::outOfMemory);
-        if (reply.status != ReplyStatus::replied || reply.pictureCount > mostPictures ||
-            reply.dataLength > longestData)
+        if (reply.status == ReplyStatus::unknownKind)
             return failed(stop(DecoderEnd::died));
+        if (!believable(reply))
+            return failed(stop(DecoderEnd::refused));
 
         std::vector<PictureHead> heads(reply.pictureCount);
-        DecoderOutcome outcome{DecoderEnd::replied,
-                               {QByteArray(qsizetype(reply.dataLength), Qt::Uninitialized), {}}};
-        for (Received part : {receiveAll(socket_, reinterpret_cast<char*>(heads.data()),
-                                         heads.size() * sizeof(PictureHead), &file, deadline),
-                              receiveAll(socket_, outcome.reply.data.data(), std::size_t(reply.dataLength),
-                                         &file, deadline)}) {
-            if (part == Received::late)
-                return failed(stop(DecoderEnd::late));
-            if (part == Received::ended)
-                return failed(ended());
+        DecoderOutcome outcome{DecoderEnd::replied, {}};
+        for (Received part : {receiveAll(child_.socket, reinterpret_cast<char*>(heads.data()),
+                                         heads.size() * sizeof(PictureHead), &received, deadline),
+                              receiveGrowing(child_.socket, outcome.reply.data, std::size_t(reply.dataLength),
+                                             &received, deadline)}) {
+            if (part != Received::all)
+                return failed(ended(part, deadline));
         }
-        const bool inSpare = reply.inSpareFile != 0 && spare.file >= 0;
-        if (reply.inSpareFile != 0 && !inSpare)
-            return failed(stop(DecoderEnd::died));
-        MappedFile pixels = inSpare ? std::exchange(spare, {}) : mappedReply(file);
-        const std::size_t length = pixels.length;
-        std::optional<QList<QImage>> pictures = picturesIn(pixels, heads);
+        const bool inSpare = reply.inSpareFile != 0;
+        MemoryFile pixels = inSpare ? std::move(spare) : MemoryFile(received.take());
+        if (received.count > 0)
+            return failed(stop(DecoderEnd::refused));
+        std::optional<QList<QImage>> pictures = picturesOfReply(
+            reply, heads, std::move(pixels), inSpare ? PixelFile::spare : PixelFile::received);
         if (!pictures)
-            return failed(stop(DecoderEnd::died));
-        spare_.makeReady(length);
+            return failed(stop(DecoderEnd::refused));
+        spares_.makeReady(pixelLength(heads));
         outcome.reply.pictures = std::move(*pictures);
         return outcome;
     }
@@ -294,103 +137,63 @@ private:
     /// Whether the decoder is still there; one that has ended is forgotten.
     bool running()
     {
-        if (child_ <= 0)
+        if (child_.process <= 0)
             return false;
-        if (waitpid(child_, nullptr, WNOHANG) == 0)
+        siginfo_t ended{};
+        if (waitid(P_PID, id_t(child_.process), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            ended.si_pid == 0)
             return true;
-        forget();
+        stop(DecoderEnd::died);
         return false;
+    }
+
+    bool spokeUnasked() const
+    {
+        pollfd socket{child_.socket, POLLIN, 0};
+        return poll(&socket, 1, 0) != 0;
     }
 
     bool start()
     {
-        int ends[2];
-        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
-            return false;
-        // Above the standard descriptors, so that the move to the child's own number is never a no-op that
-        // would keep it closing on exec.
-        const int childEnd = fcntl(ends[1], F_DUPFD_CLOEXEC, childDescriptor + 1);
-        close(ends[1]);
-
-        // Under the address sanitizer, an allocation over the limit is to fail as it does without it, rather
-        // than end the process.
-        std::string sanitizer = "ASAN_OPTIONS=allocator_may_return_null=1";
-        const std::string named = std::string(socketVariable) + '=';
-        std::vector<std::string> variables{std::string(named) + std::to_string(childDescriptor)};
-        for (char** variable = environ; *variable != nullptr; ++variable) {
-            const std::string_view entry(*variable);
-            if (entry.starts_with("ASAN_OPTIONS="))
-                sanitizer = std::string(entry) + ":allocator_may_return_null=1";
-            else if (!entry.starts_with(named))
-                variables.emplace_back(entry);
-        }
-        variables.push_back(sanitizer);
-        std::vector<char*> environment;
-        for (std::string& variable : variables)
-            environment.push_back(variable.data());
-        environment.push_back(nullptr);
-        std::string program = QFile::symLinkTarget("/proc/self/exe").toStdString();
-        char* arguments[] = {program.data(), nullptr};
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, childEnd, childDescriptor);
-        posix_spawnattr_t attributes;
-        posix_spawnattr_init(&attributes);
-        sigset_t signals;
-        sigemptyset(&signals);
-        posix_spawnattr_setsigmask(&attributes, &signals);
-        sigfillset(&signals);
-        posix_spawnattr_setsigdefault(&attributes, &signals);
-        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-        const bool started = childEnd >= 0 && posix_spawn(&child_, "/proc/self/exe", &actions, &attributes,
-                                                          arguments, environment.data()) == 0;
-        posix_spawnattr_destroy(&attributes);
-        posix_spawn_file_actions_destroy(&actions);
-        if (childEnd >= 0)
-            close(childEnd);
-        if (!started) {
-            child_ = -1;
-            close(ends[0]);
-            return false;
-        }
-        socket_ = ends[0];
-        return true;
+        child_ = launchDecoder();
+        return child_.process > 0;
     }
 
-    /// The decoder closed the socket: it has ended, and how it ended says why. This process kills it only
-    /// in `stop`, so a kill here came from the system's out-of-memory killer.
-    DecoderEnd ended()
+    /// The request went no further: the decoder ran out of time, or closed the socket, which says how it
+    /// ended once it is ended for sure. It has a moment to end by itself, within the request's clock.
+    DecoderEnd ended(Received why, std::chrono::steady_clock::time_point deadline)
     {
-        int status = 0;
-        const bool reaped = waitpid(child_, &status, 0) == child_;
+        if (why == Received::late)
+            return stop(DecoderEnd::late);
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const Ending ending =
+            endDecoderNow(child_, std::clamp(left, std::chrono::milliseconds(0), closingGrace));
         forget();
-        const int signal = reaped && WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-        return signal == SIGXCPU   ? DecoderEnd::outOfTime
-               : signal == SIGKILL ? DecoderEnd::outOfMemory
-                                   : DecoderEnd::died;
+        return ending == Ending::outOfProcessorTime ? DecoderEnd::outOfTime
+               : ending == Ending::killedBySystem   ? DecoderEnd::outOfMemory
+                                                    : DecoderEnd::died;
     }
 
     DecoderEnd stop(DecoderEnd end)
     {
-        kill(child_, SIGKILL);
-        waitpid(child_, nullptr, 0);
+        endDecoderNow(child_);
         forget();
         return end;
     }
 
     void forget()
     {
-        close(socket_);
-        socket_ = -1;
-        child_ = -1;
+        if (child_.socket >= 0)
+            close(child_.socket);
+        child_ = {};
     }
 
     std::mutex mutex_;
-    SpareFiles spare_;
+    SpareFiles spares_;
     DecoderLimits limits_ = defaultDecoderLimits;
-    pid_t child_ = -1;
-    int socket_ = -1;
+    DecoderChild child_;
+    quint64 serial_ = 0;
 };
 
 DecoderClient& client()
@@ -406,9 +209,14 @@ void setDecoderLimits(DecoderLimits limits)
     client().setLimits(limits);
 }
 
-DecoderOutcome askDecoder(const char* kind, const QByteArray& arguments)
+DecoderOutcome askDecoder(const char* kind, const QByteArray& arguments, int file)
 {
-    return client().ask(kind, arguments);
+    return client().ask(kind, arguments, file);
+}
+
+void endDecoder()
+{
+    client().end();
 }
 
 } // namespace platform

@@ -25,7 +25,7 @@ enum class DecoderEnd {
     late,        ///< Its reply did not come in time, and it was ended.
     outOfMemory, ///< An allocation failed against the address-space limit.
     died,        ///< It ended any other way, or could not be started.
-    refused,     ///< Its reply did not pass the checks.
+    refused,     ///< Its reply was not to be believed, and it was ended.
 };
 
 struct DecoderOutcome {
@@ -33,13 +33,25 @@ struct DecoderOutcome {
     DecoderReply reply; ///< Empty unless `end` is `replied`.
 };
 
+/// A request as the decoder process receives it.
+struct DecoderCall {
+    QByteArray arguments;
+    /// The file that the suite opened for the request to read, or -1: the handler's to read, not to close.
+    /// It is a regular file opened for reading only, positioned at its start.
+    int file = -1;
+    /// For tests of the suite's side that forge a reply: the socket to the suite and the serial that a reply
+    /// must echo. A handler writes nothing there.
+    int socket = -1;
+    quint64 serial = 0;
+};
+
 /// Serves one kind of request inside the decoder process. It may throw std::bad_alloc.
-using DecoderRequest = DecoderReply (*)(const QByteArray& arguments);
+using DecoderHandler = DecoderReply (*)(const DecoderCall& call);
 
 /// Makes a kind of request known, by a namespace-scope registration in the file that asks for it. The decoder
 /// is the asking program itself, so it has every kind that its parent can ask for. `memory` is the address
 /// space that one request may take beyond what the process holds when it begins.
-bool registerDecoderRequest(const char* kind, DecoderRequest serve, std::size_t memory);
+bool registerDecoderRequest(const char* kind, DecoderHandler serve, std::size_t memory);
 
 /// The limits that each request is held to.
 struct DecoderLimits {
@@ -60,9 +72,14 @@ void setDecoderLimits(DecoderLimits limits);
 void limitThisRequest(std::chrono::milliseconds budget);
 
 /// Hands a request to the decoder process, starting one if none is running, and waits for its reply within
-/// the limits; a process that went over them is ended. Requests from several threads are served one at a
-/// time.
-DecoderOutcome askDecoder(const char* kind, const QByteArray& arguments);
+/// the limits; a process that went over them, or whose reply is not to be believed, is ended. `file`, if not
+/// -1, is passed with the request for the decoder to read (see ReadableFile); the caller keeps it. Requests
+/// from several threads are served one at a time.
+DecoderOutcome askDecoder(const char* kind, const QByteArray& arguments, int file = -1);
+
+/// Ends the decoder process as the suite does at its exit: it has a moment to end by itself once its socket
+/// is closed, and is then killed. The next request starts another.
+void endDecoder();
 
 /// The decoder process's main(), to be called first in main(): it serves requests until its parent goes, then
 /// gives the exit status. In any other process it returns at once, with nothing.

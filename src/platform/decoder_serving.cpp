@@ -2,6 +2,7 @@
 
 #include "platform/decoder_messages.h"
 #include "platform/decoder_process.h"
+#include "platform/decoder_serving_speed.h"
 #include "platform/fonts.h"
 #include "platform/process_limits.h"
 #include "platform/request_budget.h"
@@ -10,24 +11,15 @@
 #include <QScopeGuard>
 
 #include <algorithm>
-#include <cerrno>
-#include <condition_variable>
-#include <csignal>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <malloc.h>
 #include <map>
 #include <memory>
 #include <new>
 #include <string>
-#include <sys/mman.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -39,11 +31,11 @@ using namespace decoder_messages;
 constexpr std::size_t workingRoom = std::size_t{256} << 20;
 
 struct Registered {
-    DecoderRequest serve;
+    DecoderHandler serve;
     std::size_t memory;
 };
 
-std::map<std::string, Registered>& requests()
+std::map<std::string, Registered>& handlers()
 {
     static std::map<std::string, Registered> known;
     return known;
@@ -73,201 +65,70 @@ void limitMemory(std::size_t memory)
         setSoftLimit(RLIMIT_AS, inUse + memory + workingRoom);
 }
 
-/// A thread that runs `work`, or else `work` run at once if no thread can be had, as when memory is short.
-/// Work that cannot be copied, which only frees what it holds, is freed with the thread that failed.
-template <class Work>
-std::thread beside(Work work)
-{
-    try {
-        if constexpr (std::is_copy_constructible_v<Work>)
-            return std::thread(work);
-        else
-            return std::thread(std::move(work));
-    } catch (const std::system_error&) {
-        if constexpr (std::is_copy_constructible_v<Work>)
-            work();
-        return {};
-    }
-}
-
-/// Copies on several threads: the copy runs at the pace of the first touch of each page of the memory file,
-/// which several threads make in parallel.
-void copyBeside(char* to, const uchar* from, std::size_t length)
-{
-    constexpr std::size_t threads = 4;
-    constexpr std::size_t shortest = std::size_t{4} << 20;
-    if (length < shortest) {
-        std::memcpy(to, from, length);
-        return;
-    }
-    const std::size_t part = (length / threads + 4095) & ~std::size_t(4095);
-    std::vector<std::thread> copying;
-    for (std::size_t start = part; start < length; start += part)
-        copying.push_back(
-            beside([=] { std::memcpy(to + start, from + start, std::min(part, length - start)); }));
-    std::memcpy(to, from, std::min(part, length));
-    for (std::thread& thread : copying) {
-        if (thread.joinable())
-            thread.join();
-    }
-}
-
-/// The memory file that came with a request, mapped with its pages in place on a thread beside the decoding.
-class SpareMapping {
-public:
-    explicit SpareMapping(int file)
-    {
-        struct stat status {};
-        if (file < 0 || fstat(file, &status) != 0)
-            return;
-        length_ = std::size_t(status.st_size);
-        mapping_ = beside([this, file] {
-            address_ = mmap(nullptr, length_, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, file, 0);
-        });
-    }
-
-    ~SpareMapping()
-    {
-        if (const auto [address, length] = take(); address != MAP_FAILED)
-            munmap(address, length);
-    }
-
-    SpareMapping(const SpareMapping&) = delete;
-    SpareMapping& operator=(const SpareMapping&) = delete;
-
-    std::size_t length() const { return length_; }
-
-    /// The mapping, which the caller unmaps; MAP_FAILED if there is none.
-    std::pair<void*, std::size_t> take()
-    {
-        if (mapping_.joinable())
-            mapping_.join();
-        return {std::exchange(address_, MAP_FAILED), length_};
-    }
-
-private:
-    std::size_t length_ = 0;
-    void* address_ = MAP_FAILED;
-    std::thread mapping_;
-};
-
-/// The pixels of every picture in one memory file, which the parent maps instead of copying: the one that
-/// came with the request if they fit it well, else a new one. Unmapped by its destructor, once the reply is
-/// sent.
-class PictureFile {
-public:
-    PictureFile(SpareMapping& spare, const QList<QImage>& pictures)
-    {
-        std::size_t length = 0;
-        for (const QImage& picture : pictures) {
-            heads_.push_back({picture.width(), picture.height(), int(picture.bytesPerLine()),
-                              int(picture.format()), length});
-            length += (std::size_t(picture.sizeInBytes()) + 63) & ~std::size_t(63);
-        }
-        if (length == 0)
-            return;
-        // A spare much larger than the pictures would hold memory for as long as they live.
-        if (spare.length() >= length && spare.length() - length <= spare.length() / 4) {
-            std::tie(address_, length_) = spare.take();
-            inSpare_ = address_ != MAP_FAILED;
-        }
-        if (!inSpare_)
-            make(length);
-        for (qsizetype i = 0; i < pictures.size(); ++i)
-            copyBeside(static_cast<char*>(address_) + heads_[std::size_t(i)].offset, pictures[i].constBits(),
-                       std::size_t(pictures[i].sizeInBytes()));
-        if (!inSpare_)
-            // The parent may rely on the length that it maps.
-            fcntl(file_, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_SEAL);
-    }
-
-    ~PictureFile()
-    {
-        if (address_ != MAP_FAILED)
-            munmap(address_, length_);
-        if (file_ >= 0)
-            close(file_);
-    }
-
-    PictureFile(const PictureFile&) = delete;
-    PictureFile& operator=(const PictureFile&) = delete;
-
-    bool inSpare() const { return inSpare_; }
-    /// The new file to pass on, if there is one.
-    int file() const { return file_; }
-    const std::vector<PictureHead>& heads() const { return heads_; }
-
-private:
-    void make(std::size_t length)
-    {
-        file_ = memfd_create("pictures", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-        length_ = length;
-        if (file_ >= 0 && ftruncate(file_, off_t(length)) == 0)
-            address_ = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, file_, 0);
-        if (address_ == MAP_FAILED)
-            throw std::bad_alloc();
-    }
-
-    std::vector<PictureHead> heads_;
-    int file_ = -1;
-    void* address_ = MAP_FAILED;
-    std::size_t length_ = 0;
-    bool inSpare_ = false;
-};
-
 /// What a reply was made of, to be freed once it is sent.
 struct Sent {
     DecoderReply served;
-    std::unique_ptr<PictureFile> pictures;
 };
 
 /// Serves one request; nothing when the parent has gone.
 std::optional<Sent> serveOne(int socket)
 {
     RequestHead head{};
-    int spare = -1;
-    const auto closeSpare = qScopeGuard([&spare] {
-        if (spare >= 0)
-            close(spare);
-    });
-    if (receiveAll(socket, reinterpret_cast<char*>(&head), sizeof head, &spare) != Received::all)
+    PassedDescriptors passed;
+    if (receiveAll(socket, reinterpret_cast<char*>(&head), sizeof head, &passed) != Received::all)
         return std::nullopt;
     std::string kind(head.kindLength, '\0');
-    QByteArray arguments(qsizetype(head.argumentsLength), Qt::Uninitialized);
-    if (receiveAll(socket, kind.data(), kind.size(), &spare) != Received::all ||
-        receiveAll(socket, arguments.data(), std::size_t(arguments.size()), &spare) != Received::all)
+    DecoderCall call{QByteArray(qsizetype(head.argumentsLength), Qt::Uninitialized), -1, socket, head.serial};
+    if (receiveAll(socket, kind.data(), kind.size(), &passed) != Received::all ||
+        receiveAll(socket, call.arguments.data(), std::size_t(call.arguments.size()), &passed) !=
+            Received::all)
         return std::nullopt;
+    auto spare = std::make_unique<SpareMapping>((head.passed & spareFile) != 0 ? passed.take() : -1);
+    const int file = (head.passed & fileToRead) != 0 ? passed.take() : -1;
+    const auto closeFile = qScopeGuard([file] {
+        if (file >= 0)
+            close(file);
+    });
+    call.file = file;
 
-    SpareMapping spareMapping(spare);
-    ReplyHead reply{ReplyStatus::unknownKind, 0, 0, 0, 0};
+    ReplyHead reply{head.serial, ReplyStatus::unknownKind, 0, 0, 0, 0};
     DecoderReply served;
-    std::unique_ptr<PictureFile> pictures;
-    if (const auto found = requests().find(kind); found != requests().end()) {
+    ReplyPixels pixels;
+    if (const auto found = handlers().find(kind); found != handlers().end()) {
         limitProcessorTime(head.processorSeconds);
         const RequestBudget budget;
         limitMemory(found->second.memory);
         try {
-            served = found->second.serve(arguments);
-            pictures = std::make_unique<PictureFile>(spareMapping, served.pictures);
-            reply = {ReplyStatus::replied, quint32(pictures->heads().size()), quint64(served.data.size()),
-                     pictures->inSpare(), 0};
+            served = found->second.serve(call);
+            pixels = replyPixels(*spare, served.pictures);
+            reply = {head.serial,
+                     ReplyStatus::replied,
+                     quint32(pixels.heads.size()),
+                     quint64(served.data.size()),
+                     pixels.inSpare,
+                     0};
         } catch (const std::bad_alloc&) {
-            pictures.reset();
+            pixels = {};
             served = {};
-            reply = {ReplyStatus::outOfMemory, 0, 0, 0, 0};
+            reply = {head.serial, ReplyStatus::outOfMemory, 0, 0, 0, 0};
         }
         setSoftLimit(RLIMIT_AS, RLIM_INFINITY);
     }
+    // Nothing of the spare stays mapped here for writing once the suite holds the reply.
+    spare.reset();
 
     QByteArray message = bytesOf(reply);
     if (reply.status == ReplyStatus::replied) {
-        for (const PictureHead& picture : pictures->heads())
+        for (const PictureHead& picture : pixels.heads)
             message += bytesOf(picture);
         message += served.data;
     }
-    if (!sendAll(socket, message, pictures ? pictures->file() : -1))
+    const int pixelFile = pixels.file.descriptor();
+    if (sendAll(socket, message,
+                pixelFile >= 0 ? std::span<const int>(&pixelFile, 1) : std::span<const int>()) !=
+        Received::all)
         return std::nullopt;
-    return Sent{std::move(served), std::move(pictures)};
+    return Sent{std::move(served)};
 }
 
 /// The socket inherited from the parent, if this process was started as the decoder.
@@ -287,9 +148,9 @@ std::optional<int> inheritedSocket()
 
 } // namespace
 
-bool registerDecoderRequest(const char* kind, DecoderRequest serve, std::size_t memory)
+bool registerDecoderRequest(const char* kind, DecoderHandler serve, std::size_t memory)
 {
-    return requests().emplace(kind, Registered{serve, memory}).second;
+    return handlers().emplace(kind, Registered{serve, memory}).second;
 }
 
 std::optional<int> serveDecoderRequests(int& argc, char** argv)
@@ -298,10 +159,7 @@ std::optional<int> serveDecoderRequests(int& argc, char** argv)
     if (!socket)
         return std::nullopt;
 
-    // A picture's memory stays with the process for the next, which would otherwise wait for the first touch
-    // of fresh pages, up to what a 16-megapixel picture takes; beyond that it goes back to the system.
-    mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    keepPictureMemory();
     // What goes wrong is the parent's to tell, in its own words.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     // Text in metafiles is drawn as the suite draws it, with the same faces and resolution.

@@ -4,6 +4,7 @@
 
 #include "platform/decode_beside.h"
 #include "platform/decoder_process.h"
+#include "platform/readable_file.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -91,22 +92,13 @@ QString unescaped(const QString& value)
     return text;
 }
 
-/// The first bytes of a regular file. Opening a pipe would wait for a writer, and a device need never end.
-QByteArray regularFileStart(const QString& path, qint64 length)
-{
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return {};
-    return file.read(std::min(file.size(), length));
-}
-
 /// The "Icon" of a desktop entry's main group: a theme's icon name or a picture's full path.
 QString entryIconName(const QString& path)
 {
     // An entry is a few lines long; a large file that only bears the name is not read whole.
     constexpr qint64 longestEntry = 64 * 1024;
     bool inMainGroup = false;
-    for (const QByteArray& bytes : regularFileStart(path, longestEntry).split('\n')) {
+    for (const QByteArray& bytes : ReadableFile(path).readStart(longestEntry).split('\n')) {
         const QString line = QString::fromUtf8(bytes).trimmed();
         if (line.startsWith('['))
             inMainGroup = line == "[Desktop Entry]";
@@ -123,16 +115,16 @@ EntryPictureCheck entryPictureCheck = nullptr;
 /// Qt's readers refuse a picture of more than 256 MiB; this leaves room for its file and a copy.
 constexpr std::size_t entryPictureMemory = std::size_t{1} << 30;
 
-/// In the decoder process: the picture at `path`, drawn at the size it is wanted where its kind allows.
-DecoderReply serveEntryPicture(const QByteArray& request)
+/// In the decoder process: the picture in the file passed, drawn at the size it is wanted where its kind
+/// allows.
+DecoderReply serveEntryPicture(const DecoderCall& call)
 {
-    QString path;
     int side = 0;
-    QDataStream in(request);
-    in >> path >> side;
+    QDataStream in(call.arguments);
+    in >> side;
     // The largest file that Qt's readers would take.
     constexpr qint64 longestPicture = qint64{1} << 30;
-    QByteArray bytes = regularFileStart(path, longestPicture);
+    QByteArray bytes = readStartOf(call.file, longestPicture);
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     QImageReader reader(&file);
@@ -155,10 +147,13 @@ QIcon entryIcon(const QString& path, int side)
     if (!QDir::isAbsolutePath(name))
         return themeIcon(name);
     const QImage picture = decodeBeside([&name, side] {
+        const ReadableFile file(name);
+        if (file.status() != ReadableFile::Status::opened)
+            return QImage();
         QByteArray request;
         QDataStream out(&request, QIODevice::WriteOnly);
-        out << name << side;
-        return askDecoder(entryPictureKind, request).reply.pictures.value(0);
+        out << side;
+        return askDecoder(entryPictureKind, request, file.descriptor()).reply.pictures.value(0);
     });
     return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
 }

@@ -81,7 +81,7 @@ std::optional<pid_t> busyDecoder()
 /// Reads `path` while this thread sends the decoder `signal` as it works on it.
 LoadError readKilledBy(const QString& path, int signal)
 {
-    std::future<LoadResult> read = std::async(std::launch::async, [&] { return bounded::loadPicture(path); });
+    std::future<LoadResult> read = std::async(std::launch::async, [&] { return loadPictureApart(path); });
     if (const std::optional<pid_t> decoder = busyDecoder())
         kill(*decoder, signal);
     return read.get().error;
@@ -91,24 +91,24 @@ TEST(BoundedDecoding, GivesWhatTheLoadersGiveInProcess)
 {
     for (const QString& path : files()) {
         SCOPED_TRACE(path.toStdString());
-        const LoadResult picture = bounded::loadPicture(path, Qt::green);
+        const LoadResult picture = loadPictureApart(path, Qt::green);
         const LoadResult inProcess = loadPicture(path, Qt::green);
         EXPECT_EQ(picture.error, inProcess.error);
         EXPECT_EQ(picture.picture, inProcess.picture);
-        EXPECT_EQ(bounded::loadPictureWithAlpha(path).picture, loadPictureWithAlpha(path).picture);
+        EXPECT_EQ(loadPictureWithAlphaApart(path).picture, loadPictureWithAlpha(path).picture);
 
-        const Icon icon = bounded::loadIcon(path);
+        const Icon icon = loadIconApart(path);
         EXPECT_EQ(icon.error, loadIcon(path).error);
         EXPECT_EQ(icon.picture, loadIcon(path).picture);
         EXPECT_EQ(icon.hotspot, loadIcon(path).hotspot);
 
-        const IconFile file = bounded::loadIconFile(path);
+        const IconFile file = loadIconFileApart(path);
         EXPECT_EQ(file.error, loadIconFile(path).error);
         EXPECT_EQ(file.bytes, loadIconFile(path).bytes);
-        EXPECT_EQ(bounded::encodeAnimatedCursor({file.bytes, file.bytes}, 5),
+        EXPECT_EQ(encodeAnimatedCursorApart({file.bytes, file.bytes}, 5),
                   encodeAnimatedCursor({file.bytes, file.bytes}, 5));
 
-        const AnimatedCursor animation = bounded::loadAnimatedCursor(path);
+        const AnimatedCursor animation = loadAnimatedCursorApart(path);
         const AnimatedCursor expected = loadAnimatedCursor(path);
         EXPECT_EQ(animation.error, expected.error);
         ASSERT_EQ(animation.steps.size(), expected.steps.size());
@@ -145,30 +145,29 @@ TEST(BoundedDecoding, GivesEachWayToFailItsOwnReasonAndThenReadsAgain)
         LoadError error;
     } cases[] = {
         {"out of processor time",
-         [&] { return bounded::loadPicture(slow).error; },
+         [&] { return loadPictureApart(slow).error; },
          {seconds(1), seconds(60)},
          LoadError::outOfTime},
         {"out of the wall clock",
-         [&] { return bounded::loadPicture(slow).error; },
+         [&] { return loadPictureApart(slow).error; },
          {seconds(60), milliseconds(300)},
          LoadError::outOfTime},
         {"killed by the system", [&] { return readKilledBy(slow, SIGKILL); }, usual, LoadError::outOfMemory},
         {"crashed", [&] { return readKilledBy(slow, SIGSEGV); }, usual, LoadError::damaged},
-        {"too complex", [&] { return bounded::loadPicture(drawing).error; }, usual, LoadError::tooComplex},
-        {"12 bits",
-         [&] { return bounded::loadPicture(writeFile(homePath("12.jpg"), jpegs::flat(12))).error; }, usual,
-         LoadError::unsupportedKind},
-        {"cut", [&] { return bounded::loadPicture(writeFile(homePath("cut.bmp"), wide.left(40))).error; },
-         usual, LoadError::damaged},
-        {"too large", [&] { return bounded::loadPicture(writeFile(homePath("wide.bmp"), wide)).error; },
-         usual, LoadError::tooLarge},
+        {"too complex", [&] { return loadPictureApart(drawing).error; }, usual, LoadError::tooComplex},
+        {"12 bits", [&] { return loadPictureApart(writeFile(homePath("12.jpg"), jpegs::flat(12))).error; },
+         usual, LoadError::unsupportedKind},
+        {"cut", [&] { return loadPictureApart(writeFile(homePath("cut.bmp"), wide.left(40))).error; }, usual,
+         LoadError::damaged},
+        {"too large", [&] { return loadPictureApart(writeFile(homePath("wide.bmp"), wide)).error; }, usual,
+         LoadError::tooLarge},
     };
     const QString next = writeFile(homePath("next.bmp"), encodeBmp(gradient(8, 8)));
     for (const auto& [name, read, limits, error] : cases) {
         platform::setDecoderLimits(limits);
         EXPECT_EQ(read(), error) << name;
         platform::setDecoderLimits(usual);
-        EXPECT_TRUE(bounded::loadPicture(next)) << "after " << name;
+        EXPECT_TRUE(loadPictureApart(next)) << "after " << name;
     }
 }
 
@@ -183,7 +182,7 @@ TEST(BoundedDecodingDeathTest, SaysThatMemoryRanOutWhenItDid)
         const rlim_t room = platform::addressSpaceInUse() + (rlim_t{512} << 20);
         const rlimit low{room, room};
         setrlimit(RLIMIT_AS, &low);
-        std::exit(int(bounded::loadPicture(path).error));
+        std::exit(int(loadPictureApart(path).error));
     };
     EXPECT_EXIT(read(), testing::ExitedWithCode(int(LoadError::outOfMemory)), "");
 }
@@ -191,9 +190,53 @@ TEST(BoundedDecodingDeathTest, SaysThatMemoryRanOutWhenItDid)
 TEST(BoundedDecoding, RefusesAsDamagedAJpegWhoseScansCouldNotCarryAPicture)
 {
     // Decoded, these 220 KB would run into the processor limit; the scans are counted first.
-    EXPECT_EQ(
-        bounded::loadPicture(writeFile(homePath("scans.jpg"), jpegs::emptyProgressiveScans(20'000))).error,
-        LoadError::damaged);
+    EXPECT_EQ(loadPictureApart(writeFile(homePath("scans.jpg"), jpegs::emptyProgressiveScans(20'000))).error,
+              LoadError::damaged);
+}
+
+QByteArray littleEndian(const QList<quint32>& values)
+{
+    QByteArray bytes;
+    for (quint32 value : values)
+        bytes += QByteArray(reinterpret_cast<const char*>(&value), sizeof value);
+    return bytes;
+}
+
+QByteArray riffChunk(const QByteArray& id, const QByteArray& data)
+{
+    const QByteArray bytes = id + littleEndian({quint32(data.size())}) + data;
+    return data.size() % 2 == 0 ? bytes : bytes + '\0';
+}
+
+/// An animated cursor that plays its frames in turn for `steps` steps, as its sequence says.
+QByteArray sequenced(const QByteArrayList& frames, quint32 steps)
+{
+    QByteArray icons;
+    for (const QByteArray& frame : frames)
+        icons += riffChunk("icon", frame);
+    QList<quint32> sequence;
+    for (quint32 step = 0; step < steps; ++step)
+        sequence << step % quint32(frames.size());
+    const QByteArray header = littleEndian({36, quint32(frames.size()), steps, 0, 0, 0, 0, 3, 1});
+    return riffChunk("RIFF", "ACON" + riffChunk("anih", header) + riffChunk("seq ", littleEndian(sequence)) +
+                                 riffChunk("LIST", "fram" + icons));
+}
+
+TEST(BoundedDecoding, SendsEachFrameOfAnAnimatedCursorOnce)
+{
+    // As a cursor that plays one frame for tens of thousands of steps, which would otherwise cost a copy
+    // each.
+    const QString path = writeFile(homePath("many.ani"), sequenced({cursor(1, 24), cursor(9, 4)}, 1000));
+    const AnimatedCursor animation = loadAnimatedCursorApart(path);
+    const AnimatedCursor expected = loadAnimatedCursor(path);
+    ASSERT_EQ(animation.error, LoadError::none);
+    ASSERT_EQ(animation.steps.size(), expected.steps.size());
+    for (qsizetype i = 0; i < expected.steps.size(); ++i) {
+        EXPECT_EQ(animation.steps[i].picture, expected.steps[i].picture);
+        EXPECT_EQ(animation.steps[i].hotspot, expected.steps[i].hotspot);
+        EXPECT_EQ(animation.steps[i].duration, expected.steps[i].duration);
+        EXPECT_EQ(animation.steps[i].picture.constBits(), animation.steps[i % 2].picture.constBits()) << i;
+    }
 }
 
 } // namespace

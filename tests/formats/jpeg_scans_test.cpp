@@ -75,7 +75,7 @@ TEST(JpegScans, RefusesAFileWhoseScansCannotCarryAPictureBeforeDecodingIt)
         EXPECT_EQ(countJpegScans(bytes).scans, scans);
         const LoadError expected = refused ? LoadError::damaged : LoadError::none;
         EXPECT_EQ(decodePicture(bytes).error, expected);
-        EXPECT_EQ(bounded::loadPicture(support::writeFile(support::homePath("scans.jpg"), bytes)).error,
+        EXPECT_EQ(loadPictureApart(support::writeFile(support::homePath("scans.jpg"), bytes)).error,
                   expected);
     }
 }

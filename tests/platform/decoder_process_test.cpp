@@ -1,6 +1,9 @@
 // The decoder process: what it gives back, and how it ends when a request goes over its limits.
 
+#include "platform/decoder_messages.h"
 #include "platform/decoder_process.h"
+#include "platform/memory_file.h"
+#include "support/sandbox.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -8,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -22,8 +28,9 @@ using platform::DecoderReply;
 // Requests that only this test program knows; its decoder process is this program too.
 
 /// Pictures of the sizes asked for, each filled with its own number, and the arguments back as the data.
-DecoderReply paint(const QByteArray& arguments)
+DecoderReply paint(const platform::DecoderCall& call)
 {
+    const QByteArray& arguments = call.arguments;
     QDataStream in(arguments);
     QList<QSize> sizes;
     in >> sizes;
@@ -36,7 +43,7 @@ DecoderReply paint(const QByteArray& arguments)
     return reply;
 }
 
-DecoderReply spin(const QByteArray&)
+DecoderReply spin(const platform::DecoderCall&)
 {
     volatile quint64 turns = 0;
     for (;;)
@@ -44,7 +51,7 @@ DecoderReply spin(const QByteArray&)
 }
 
 /// As a read of a pipe that nobody writes: it waits and uses no processor.
-DecoderReply block(const QByteArray&)
+DecoderReply block(const platform::DecoderCall&)
 {
     int ends[2];
     char byte = 0;
@@ -53,7 +60,7 @@ DecoderReply block(const QByteArray&)
     return {};
 }
 
-DecoderReply crash(const QByteArray&)
+DecoderReply crash(const platform::DecoderCall&)
 {
     std::raise(SIGSEGV);
     return {};
@@ -68,9 +75,9 @@ std::chrono::nanoseconds processorClock()
 
 /// Gives itself the budget in milliseconds that the arguments name, if any, then works for the processor
 /// time that they name, or for ever.
-DecoderReply work(const QByteArray& arguments)
+DecoderReply work(const platform::DecoderCall& call)
 {
-    QDataStream in(arguments);
+    QDataStream in(call.arguments);
     qint64 budget = 0;
     qint64 working = 0;
     in >> budget >> working;
@@ -84,14 +91,101 @@ DecoderReply work(const QByteArray& arguments)
 
 constexpr std::size_t smallMemory = std::size_t{16} << 20;
 
-DecoderReply hoard(const QByteArray&)
+DecoderReply hoard(const platform::DecoderCall&)
 {
     std::vector<QByteArray> held;
     for (;;)
         held.emplace_back(qsizetype{64} << 20, Qt::Uninitialized);
 }
 
-[[maybe_unused]] const bool registered = platform::registerDecoderRequest("test paint", paint, smallMemory) &&
+// A decoder that a file has taken over: it writes its own reply straight to the socket, and then goes on as
+// a taken-over process might, rather than serve the next request.
+
+enum class Forgery : qint32 {
+    sealedByItself,  ///< A sound reply whose file the decoder sealed against writing itself.
+    keptWritable,    ///< It keeps the file mapped for writing, to change the pixels later.
+    fileOnDisk,      ///< A file that cannot be sealed, which it could cut short under the suite.
+    farLonger,       ///< A memory file of 64 TiB for one small picture.
+    overTheLimit,    ///< A head of 1048576 x 16384.
+    badStride,       ///< A stride under a row.
+    unknownFormat,   ///< A format with a colour table, which no reply carries.
+    wrongSerial,     ///< A sound reply to some other request.
+    doubled,         ///< A sound reply, sent twice.
+    announcesData,   ///< A gigabyte of data announced, and none sent.
+    closesAndLives,  ///< It closes its socket and sleeps.
+    stopsAfterReply, ///< A sound reply, and it then stops itself.
+};
+
+constexpr QSize forgedSize(5, 3);
+
+QImage forgedPicture()
+{
+    QImage picture(forgedSize, QImage::Format_ARGB32);
+    picture.fill(qRgba(40, 80, 120, 255));
+    return picture;
+}
+
+/// Waits for the suite to close its socket, and ends.
+[[noreturn]] void endWithTheSocket(int socket)
+{
+    char byte = 0;
+    while (read(socket, &byte, 1) > 0) {
+    }
+    std::_Exit(EXIT_SUCCESS);
+}
+
+DecoderReply forge(const platform::DecoderCall& call)
+{
+    using namespace platform::decoder_messages;
+    qint32 asked = 0;
+    QDataStream(call.arguments) >> asked;
+    const auto forgery = Forgery(asked);
+    if (forgery == Forgery::closesAndLives) {
+        close(call.socket);
+        for (;;)
+            pause();
+    }
+
+    const QImage picture = forgedPicture();
+    const auto length = std::size_t(picture.sizeInBytes());
+    PictureHead head{picture.width(), picture.height(), qint32(picture.bytesPerLine()), picture.format(), 0};
+    platform::MemoryFile file = platform::MemoryFile::make(length);
+    if (forgery == Forgery::fileOnDisk)
+        file = platform::MemoryFile(
+            open(support::homePath("pixels").toLocal8Bit(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    if (forgery == Forgery::farLonger)
+        file = platform::MemoryFile::make(std::size_t{1} << 46);
+    (void)!pwrite(file.descriptor(), picture.constBits(), length, 0);
+    if (forgery == Forgery::keptWritable)
+        file.mapForWriting(length);
+    if (forgery == Forgery::sealedByItself)
+        fcntl(file.descriptor(), F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_SEAL);
+    if (forgery == Forgery::overTheLimit)
+        head = {1048576, 16384, 4 * 1048576, picture.format(), 0};
+    if (forgery == Forgery::badStride)
+        head.bytesPerLine = 4;
+    if (forgery == Forgery::unknownFormat)
+        head.format = QImage::Format_Indexed8;
+
+    const quint64 dataLength = forgery == Forgery::announcesData ? quint64{1} << 29 : 0;
+    const ReplyHead reply{forgery == Forgery::wrongSerial ? call.serial + 1 : call.serial,
+                          ReplyStatus::replied,
+                          1,
+                          dataLength,
+                          0,
+                          0};
+    QByteArray message = bytesOf(reply) + bytesOf(head);
+    if (forgery == Forgery::doubled)
+        message += message;
+    const int passed = file.descriptor();
+    sendAll(call.socket, message, std::span<const int>(&passed, 1));
+    if (forgery == Forgery::stopsAfterReply)
+        std::raise(SIGSTOP);
+    endWithTheSocket(call.socket);
+}
+
+[[maybe_unused]] const bool registered = platform::registerDecoderRequest("test forge", forge, smallMemory) &&
+                                         platform::registerDecoderRequest("test paint", paint, smallMemory) &&
                                          platform::registerDecoderRequest("test spin", spin, smallMemory) &&
                                          platform::registerDecoderRequest("test block", block, smallMemory) &&
                                          platform::registerDecoderRequest("test crash", crash, smallMemory) &&
@@ -127,7 +221,7 @@ TEST_F(DecoderProcess, GivesBackItsDataAndPicturesWhole)
         EXPECT_EQ(outcome.reply.data, arguments);
         ASSERT_EQ(outcome.reply.pictures.size(), asked.size());
         for (qsizetype i = 0; i < asked.size(); ++i)
-            EXPECT_EQ(outcome.reply.pictures[i], paint(arguments).pictures[i]) << i;
+            EXPECT_EQ(outcome.reply.pictures[i], paint({arguments}).pictures[i]) << i;
     }
 }
 
@@ -183,6 +277,80 @@ TEST_F(DecoderProcess, ServesThreadsOneAtATime)
         thread.join();
     for (std::size_t i = 0; i < pictures.size(); ++i)
         EXPECT_EQ(pictures[i], int(i));
+}
+
+QByteArray forgery(Forgery forgery)
+{
+    QByteArray bytes;
+    QDataStream(&bytes, QIODevice::WriteOnly) << qint32(forgery);
+    return bytes;
+}
+
+/// Whether the decoder serves the next request as it should.
+void expectServed(const char* after)
+{
+    const platform::DecoderOutcome next = askDecoder("test paint", sizes({{2, 2}}));
+    EXPECT_EQ(next.end, DecoderEnd::replied) << "after " << after;
+    EXPECT_EQ(next.reply.pictures.size(), 1) << "after " << after;
+}
+
+TEST_F(DecoderProcess, RefusesForgedRepliesWithinTheWallClock)
+{
+    const support::Sandbox sandbox;
+    constexpr milliseconds wallClock(1500);
+    platform::setDecoderLimits({seconds(10), wallClock});
+    const struct {
+        const char* name;
+        Forgery forgery;
+        DecoderEnd end;
+    } cases[] = {
+        {"sealed by itself", Forgery::sealedByItself, DecoderEnd::replied},
+        {"kept writable", Forgery::keptWritable, DecoderEnd::refused},
+        {"file on disk", Forgery::fileOnDisk, DecoderEnd::refused},
+        {"far longer", Forgery::farLonger, DecoderEnd::refused},
+        {"over the limit", Forgery::overTheLimit, DecoderEnd::refused},
+        {"bad stride", Forgery::badStride, DecoderEnd::refused},
+        {"unknown format", Forgery::unknownFormat, DecoderEnd::refused},
+        {"wrong serial", Forgery::wrongSerial, DecoderEnd::refused},
+        {"doubled", Forgery::doubled, DecoderEnd::replied},
+        {"announces data", Forgery::announcesData, DecoderEnd::late},
+        {"closes and lives", Forgery::closesAndLives, DecoderEnd::died},
+    };
+    for (const auto& [name, forged, end] : cases) {
+        const auto asked = std::chrono::steady_clock::now();
+        const platform::DecoderOutcome outcome = askDecoder("test forge", forgery(forged));
+        const auto took = std::chrono::steady_clock::now() - asked;
+        EXPECT_EQ(outcome.end, end) << name;
+        EXPECT_LT(took, wallClock + milliseconds(500)) << name;
+        if (end == DecoderEnd::replied) {
+            ASSERT_EQ(outcome.reply.pictures.size(), 1) << name;
+            EXPECT_EQ(outcome.reply.pictures[0], forgedPicture()) << name;
+        }
+        // A decoder that gave a sound reply and then stopped serving is let go; after a doubled reply, the
+        // second copy is not taken for the answer to the next request.
+        if (end == DecoderEnd::replied && forged != Forgery::doubled)
+            platform::endDecoder();
+        expectServed(name);
+    }
+}
+
+TEST_F(DecoderProcess, WaitsForAStoppedDecoderNoLongerThanTheClock)
+{
+    constexpr milliseconds wallClock(1500);
+    platform::setDecoderLimits({seconds(10), wallClock});
+    // Stopped before it reads a request larger than the socket can hold.
+    ASSERT_EQ(askDecoder("test forge", forgery(Forgery::stopsAfterReply)).end, DecoderEnd::replied);
+    auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(askDecoder("test paint", QByteArray(qsizetype{16} << 20, '\1')).end, DecoderEnd::late);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, wallClock + milliseconds(500));
+    expectServed("a stopped decoder");
+
+    // Stopped while idle, it keeps no one from ending the suite.
+    ASSERT_EQ(askDecoder("test forge", forgery(Forgery::stopsAfterReply)).end, DecoderEnd::replied);
+    asked = std::chrono::steady_clock::now();
+    platform::endDecoder();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, seconds(1));
+    expectServed("the end of a stopped decoder");
 }
 
 } // namespace

@@ -31,7 +31,7 @@ void AnimatedPointer::play(const QString& path)
     // The windows go on painting while the file is read, and may close meanwhile.
     const QPointer<AnimatedPointer> alive(this);
     formats::AnimatedCursor cursor =
-        platform::decodeBeside([&path] { return formats::bounded::loadAnimatedCursor(path); });
+        platform::decodeBeside([&path] { return formats::loadAnimatedCursorApart(path); });
     if (!alive)
         return;
     TestCursor = std::move(cursor);

@@ -94,8 +94,7 @@ void frmAni::addBrowser()
     connect(fleFile, &QListWidget::itemSelectionChanged, this, [this, picPrev] {
         const QString path = fleFile->selectedFile();
         const QPointer<PixelBox> preview(picPrev);
-        const formats::Icon cursor =
-            platform::decodeBeside([&path] { return formats::bounded::loadIcon(path); });
+        const formats::Icon cursor = platform::decodeBeside([&path] { return formats::loadIconApart(path); });
         if (preview && cursor)
             preview->setPicture(cursor.picture);
     });
@@ -179,12 +178,12 @@ std::optional<QByteArray> frmAni::makeAnimation(quint32 rate)
         Made result;
         QByteArrayList frames;
         for (const QString& path : paths) {
-            const formats::IconFile& frame = result.frames.emplace_back(formats::bounded::loadIconFile(path));
+            const formats::IconFile& frame = result.frames.emplace_back(formats::loadIconFileApart(path));
             if (!frame)
                 return result;
             frames << frame.bytes;
         }
-        result.animation = formats::bounded::encodeAnimatedCursor(frames, rate);
+        result.animation = formats::encodeAnimatedCursorApart(frames, rate);
         return result;
     });
     if (!alive)

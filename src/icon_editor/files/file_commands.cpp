@@ -30,7 +30,7 @@ namespace {
 
 formats::LoadResult readPicture(const QString& path)
 {
-    return platform::decodeBeside([&path] { return formats::bounded::loadPicture(path, transparentColour); });
+    return platform::decodeBeside([&path] { return formats::loadPictureApart(path, transparentColour); });
 }
 
 /// The picture by which the desktop shows the file. A file that is not there has none.
@@ -40,9 +40,9 @@ QImage shellIcon(const QString& path)
         return {};
     // A file that is no icon may be an animated cursor; one that failed as an icon is not read again.
     const QImage own = platform::decodeBeside([&path] {
-        const formats::Icon icon = formats::bounded::loadIcon(path);
+        const formats::Icon icon = formats::loadIconApart(path);
         return icon.error == formats::LoadError::unknownFormat
-                   ? formats::bounded::loadAnimatedCursor(path).steps.value(0).picture
+                   ? formats::loadAnimatedCursorApart(path).steps.value(0).picture
                    : icon.picture;
     });
     if (own.isNull())

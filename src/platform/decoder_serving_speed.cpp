@@ -1,0 +1,111 @@
+#include "platform/decoder_serving_speed.h"
+
+#include <algorithm>
+#include <cstring>
+#include <malloc.h>
+#include <new>
+#include <sys/stat.h>
+
+namespace platform::decoder_messages {
+namespace {
+
+/// Copies on several threads: the copy runs at the pace of the first touch of each page of the memory file,
+/// which several threads make in parallel.
+void copyBeside(char* to, const uchar* from, std::size_t length)
+{
+    constexpr std::size_t threads = 4;
+    constexpr std::size_t shortest = std::size_t{4} << 20;
+    if (length < shortest) {
+        std::memcpy(to, from, length);
+        return;
+    }
+    const std::size_t part = (length / threads + 4095) & ~std::size_t(4095);
+    std::vector<std::thread> copying;
+    for (std::size_t start = part; start < length; start += part)
+        copying.push_back(
+            beside([=] { std::memcpy(to + start, from + start, std::min(part, length - start)); }));
+    std::memcpy(to, from, std::min(part, length));
+    for (std::thread& thread : copying) {
+        if (thread.joinable())
+            thread.join();
+    }
+}
+
+/// The formats that a reply carries; the suite refuses any other.
+bool carried(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+} // namespace
+
+void keepPictureMemory()
+{
+    // Beyond it, memory goes back to the system.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
+SpareMapping::SpareMapping(int file) : file_(file)
+{
+    struct stat status {};
+    if (file < 0 || fstat(file, &status) != 0)
+        return;
+    length_ = std::size_t(status.st_size);
+    mapping_ = beside([this] { file_.mapForWriting(length_); });
+}
+
+SpareMapping::~SpareMapping()
+{
+    if (mapping_.joinable())
+        mapping_.join();
+}
+
+MemoryFile SpareMapping::take()
+{
+    if (mapping_.joinable())
+        mapping_.join();
+    return std::move(file_);
+}
+
+ReplyPixels replyPixels(SpareMapping& spare, const QList<QImage>& given)
+{
+    ReplyPixels reply;
+    QList<QImage> pictures = given;
+    std::size_t length = 0;
+    for (QImage& picture : pictures) {
+        if (!carried(picture.format()))
+            picture = picture.convertToFormat(QImage::Format_ARGB32);
+        if (picture.isNull())
+            throw std::bad_alloc();
+        reply.heads.push_back({picture.width(), picture.height(), qint32(picture.bytesPerLine()),
+                               qint32(picture.format()), length});
+        length += (std::size_t(picture.sizeInBytes()) + 63) & ~std::size_t(63);
+    }
+    if (length == 0)
+        return reply;
+    MemoryFile file;
+    // A spare much larger than the pictures would hold memory for as long as they live.
+    if (spare.length() >= length && spare.length() - length <= spare.length() / 4) {
+        file = spare.take();
+        reply.inSpare = file.address() != nullptr;
+    }
+    if (!reply.inSpare) {
+        file = MemoryFile::make(length);
+        if (!file.mapForWriting(length))
+            throw std::bad_alloc();
+    }
+    for (qsizetype i = 0; i < pictures.size(); ++i)
+        copyBeside(static_cast<char*>(file.address()) + reply.heads[std::size_t(i)].offset,
+                   pictures[i].constBits(), std::size_t(pictures[i].sizeInBytes()));
+    // The suite seals the file against writing, which it cannot while it is mapped here for writing.
+    file.unmap();
+    if (reply.inSpare)
+        file.release();
+    else
+        reply.file = std::move(file);
+    return reply;
+}
+
+} // namespace platform::decoder_messages

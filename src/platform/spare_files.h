@@ -1,0 +1,47 @@
+// The suite's memory files made ready for the decoder's next pictures.
+#pragma once
+
+#include "platform/memory_file.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+/// Memory files with their pages in place, made ready on a thread of their own for pictures such as the last.
+/// The decoder copies the pixels into one: the first touch of fresh memory costs more than the copy, and this
+/// way no one waits for it. Two are kept, so that one is ready for an open that follows straight on the last,
+/// and only for pictures of up to 16 megapixels. The suite maps them beforehand, but never for writing, so
+/// that it can seal the one that comes back with pictures against the decoder's writing.
+class SpareFiles {
+public:
+    SpareFiles();
+    ~SpareFiles();
+
+    SpareFiles(const SpareFiles&) = delete;
+    SpareFiles& operator=(const SpareFiles&) = delete;
+
+    /// A file made ready, if there is one now.
+    MemoryFile take();
+
+    /// A file that was taken and not used.
+    void putBack(MemoryFile file);
+
+    /// Keeps files ready for pictures of `length` bytes.
+    void makeReady(std::size_t length);
+
+private:
+    void prepare();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<MemoryFile> ready_;
+    std::size_t length_ = 0;
+    bool stopping_ = false;
+    std::thread worker_;
+};
+
+} // namespace platform
