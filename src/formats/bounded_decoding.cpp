@@ -199,15 +199,14 @@ AnimatedCursor loadAnimatedCursor(const QString& path)
                                });
 }
 
-QByteArray encodeAnimatedCursor(const QByteArrayList& frames, quint32 rate)
+EncodedAnimation encodeAnimatedCursor(const QByteArrayList& frames, quint32 rate)
 {
-    struct Encoded {
-        QByteArray bytes;
-        LoadError error = LoadError::none;
-    };
-    return ask<Encoded>(animationKind, streamed(frames, rate),
-                        [](QDataStream& in, const QList<QImage>&, Encoded& encoded) { in >> encoded.bytes; })
-        .bytes;
+    return ask<EncodedAnimation>(animationKind, streamed(frames, rate),
+                                 [](QDataStream& in, const QList<QImage>&, EncodedAnimation& encoded) {
+                                     in >> encoded.bytes;
+                                     if (encoded.bytes.isEmpty())
+                                         encoded.error = LoadError::damaged;
+                                 });
 }
 
 } // namespace formats::bounded

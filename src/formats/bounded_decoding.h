@@ -19,7 +19,16 @@ Icon loadIcon(const QString& path);
 IconFile loadIconFile(const QString& path);
 AnimatedCursor loadAnimatedCursor(const QString& path);
 
-/// As formats::encodeAnimatedCursor, which decodes each frame to check it.
-QByteArray encodeAnimatedCursor(const QByteArrayList& frames, quint32 rate);
+/// An animated cursor's file, or the reason why there is none.
+struct EncodedAnimation {
+    QByteArray bytes; ///< Empty unless `error` is `none`.
+    LoadError error = LoadError::none;
+
+    explicit operator bool() const { return error == LoadError::none; }
+};
+
+/// As formats::encodeAnimatedCursor, which decodes each frame to check it. Frames that are not all sound
+/// cursors or icons are damaged.
+EncodedAnimation encodeAnimatedCursor(const QByteArrayList& frames, quint32 rate);
 
 } // namespace formats::bounded

@@ -80,7 +80,7 @@ TEST(BoundedDecoding, GivesWhatTheLoadersGiveInProcess)
         const IconFile file = bounded::loadIconFile(path);
         EXPECT_EQ(file.error, loadIconFile(path).error);
         EXPECT_EQ(file.bytes, loadIconFile(path).bytes);
-        EXPECT_EQ(bounded::encodeAnimatedCursor({file.bytes, file.bytes}, 5),
+        EXPECT_EQ(bounded::encodeAnimatedCursor({file.bytes, file.bytes}, 5).bytes,
                   encodeAnimatedCursor({file.bytes, file.bytes}, 5));
 
         const AnimatedCursor animation = bounded::loadAnimatedCursor(path);
