@@ -210,7 +210,7 @@ void FileCommands::showInPlaceOfEditor(QDialog* window)
 void FileCommands::cleanUp()
 {
     import_.abandon();
-    // A preview may be being read for it: the deletion waits for that.
+    // A file may be being read for it: the deletion waits for that.
     if (cursorWindow_) {
         cursorWindow_->hide();
         cursorWindow_->deleteLater();

@@ -76,6 +76,7 @@ Q_SIGNALS:
     /// Another icon has taken the place of the one being edited.
     void begun();
 
+    /// The tools are to let go of what they hold.
     void toolsPutDown();
 
 private:
