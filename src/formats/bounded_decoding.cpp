@@ -272,15 +272,14 @@ AnimatedCursor loadAnimatedCursorApart(const QString& path)
         });
 }
 
-QByteArray encodeAnimatedCursorApart(const QByteArrayList& frames, quint32 rate)
+EncodedAnimation encodeAnimatedCursorApart(const QByteArrayList& frames, quint32 rate)
 {
-    struct Encoded {
-        QByteArray bytes;
-        LoadError error = LoadError::none;
-    };
-    return ask<Encoded>(animationKind, streamed(frames, rate), -1,
-                        [](QDataStream& in, const QList<QImage>&, Encoded& encoded) { in >> encoded.bytes; })
-        .bytes;
+    return ask<EncodedAnimation>(animationKind, streamed(frames, rate), -1,
+                                 [](QDataStream& in, const QList<QImage>&, EncodedAnimation& encoded) {
+                                     in >> encoded.bytes;
+                                     if (encoded.bytes.isEmpty())
+                                         encoded.error = LoadError::damaged;
+                                 });
 }
 
 } // namespace formats

@@ -21,7 +21,16 @@ Icon loadIconApart(const QString& path);
 IconFile loadIconFileApart(const QString& path);
 AnimatedCursor loadAnimatedCursorApart(const QString& path);
 
-/// As encodeAnimatedCursor, which decodes each frame to check it.
-QByteArray encodeAnimatedCursorApart(const QByteArrayList& frames, quint32 rate);
+/// An animated cursor's file, or the reason why there is none.
+struct EncodedAnimation {
+    QByteArray bytes; ///< Empty unless `error` is `none`.
+    LoadError error = LoadError::none;
+
+    explicit operator bool() const { return error == LoadError::none; }
+};
+
+/// As encodeAnimatedCursor, which decodes each frame to check it. Frames that are not all sound
+/// cursors or icons are damaged.
+EncodedAnimation encodeAnimatedCursorApart(const QByteArrayList& frames, quint32 rate);
 
 } // namespace formats

@@ -1,9 +1,11 @@
 // Decoding beside the interface thread, so that the windows stay painted while a large or slow file is read.
 #pragma once
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
 #include <QThread>
+#include <QThreadPool>
 
 #include <memory>
 #include <type_traits>
@@ -49,6 +51,27 @@ std::invoke_result_t<Decode&> decodeBeside(Decode decode)
     waiting.exec(QEventLoop::ExcludeUserInputEvents);
     worker->wait();
     return result;
+}
+
+/// Runs `decode` on a thread of the pool, holding nothing back meanwhile, and hands what it gives to `done`
+/// on the interface thread, unless `receiver` has been deleted by then. The program waits at its end for
+/// the decodes still running, each of them bounded in time.
+template <class Decode, class Done>
+void decodeApart(QObject* receiver, Decode decode, Done done)
+{
+    QThreadPool::globalInstance()->start([receiver = QPointer(receiver), decode, done] {
+        detail::decodeStarting();
+        auto result = decode();
+        if (QCoreApplication* application = QCoreApplication::instance()) {
+            QMetaObject::invokeMethod(
+                application,
+                [receiver, done, result = std::move(result)] {
+                    if (receiver)
+                        done(result);
+                },
+                Qt::QueuedConnection);
+        }
+    });
 }
 
 } // namespace platform

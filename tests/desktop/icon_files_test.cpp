@@ -1,7 +1,9 @@
 // The icon editor's files on a real desktop: opening them from outside, and cursors as the real pointer.
 
 #include "desktop/desktop.h"
+#include "formats/animated_cursor.h"
 #include "formats/icon_writer.h"
+#include "formats/pictures.h"
 #include "platform/association.h"
 #include "platform/settings.h"
 
@@ -132,6 +134,51 @@ TEST(IconFiles, AnAnimatedCursorMadeInTheEditorPlaysInTheViewerUntilTheClick)
     expectPlayingUntilTheClick("View .ani Files");
     desktop.press("Escape");
 
+    awaitEditorOn(desktop, plum);
+    desktop.press("alt+F4");
+    Desktop::expectCleanExit(program);
+}
+
+TEST(IconFiles, ACursorTooLargeForTheDisplayPlaysAsNoPointerAndTheSuiteGoesOn)
+{
+    const std::pair<int, bool> cases[] = {{32, true}, {256, true}, {3000, false}};
+    writeFile(homePath("plum.cur"), formats::cursorFromIcon(formats::encodeIcon(square(plum), 24), {}));
+    Desktop desktop({.screen = {1024, 768}, .tray = false, .showsPointer = true});
+    platform::savePreference("Lang", "EN");
+    platform::savePreferenceFlag("IcoLink", true);
+    QProcess& program = desktop.launch("Kelvatro", {"plum.cur"});
+    awaitEditorOn(desktop, plum);
+    desktop.press("alt+o v");
+    for (const auto& [side, shown] : cases) {
+        SCOPED_TRACE(side);
+        const QByteArray animation = formats::encodeAnimatedCursor({pngCursor(side, lime)}, 1);
+        ASSERT_FALSE(animation.isEmpty());
+        const QString path = writeFile(homePath(QString("%1.ani").arg(side)), animation);
+
+        // The mouse stays over the window's note, where a click does nothing else, and shows the arrow
+        // there until the test takes it away.
+        const QPoint mouse = desktop.awaitActive("View .ani Files").topLeft() + QPoint(200, 20);
+        const QRect around(mouse - QPoint(20, 20), QSize(40, 40));
+        desktop.moveMouse({1000, 10});
+        const QImage withoutPointer = desktop.screenshot().copy(around);
+        desktop.press("Return");
+        desktop.awaitActive("Open");
+        desktop.type(path);
+        desktop.press("Return");
+        desktop.awaitGone("Open");
+        desktop.moveMouse(mouse);
+        if (shown) {
+            const QRect pointer = QRect(mouse, QSize(side, side)) & QRect({}, QSize(1024, 768));
+            EXPECT_TRUE(eventually([&] { return areaIn(desktop, lime, pointer) == pointer; }));
+        } else {
+            EXPECT_TRUE(eventually([&] { return desktop.screenshot().copy(around) == withoutPointer; }));
+            EXPECT_TRUE(areaIn(desktop, lime).isNull());
+        }
+        desktop.click(mouse);
+        ASSERT_EQ(program.state(), QProcess::Running);
+    }
+    desktop.awaitActive("View .ani Files");
+    desktop.press("Escape");
     awaitEditorOn(desktop, plum);
     desktop.press("alt+F4");
     Desktop::expectCleanExit(program);

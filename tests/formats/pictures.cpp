@@ -69,3 +69,18 @@ QByteArray dibHeader(int width, int height, int bitCount, int colourCount, int c
     using namespace formats;
     return u32(40, width, height) + u16(1, bitCount) + u32(compression, 0, 0, 0, colourCount, 0);
 }
+
+QByteArray pngCursor(int side, QRgb colour)
+{
+    using namespace formats;
+    QImage picture(side, side, QImage::Format_ARGB32);
+    picture.fill(colour);
+    QBuffer png;
+    picture.save(&png, "PNG");
+    constexpr int cursorType = 2;
+    constexpr int headLength = 22;
+    // A directory entry says 0 for 256 pixels and more.
+    const int entrySide = side < 256 ? side : 0;
+    return u16(0, cursorType, 1) + u8(entrySide, entrySide, 0, 0) + u16(0, 0) + u32(png.size(), headLength) +
+           png.data();
+}

@@ -25,3 +25,6 @@ QImage sketch(const QStringList& rows);
 
 /// The 40-byte header of a bitmap.
 QByteArray dibHeader(int width, int height, int bitCount, int colourCount = 0, int compression = 0);
+
+/// A cursor of one colour whose one entry holds a PNG picture, with the hotspot at its top left.
+QByteArray pngCursor(int side, QRgb colour);

@@ -4,11 +4,13 @@
 
 #include "formats/bounded_decoding.h"
 #include "platform/decode_beside.h"
+#include "platform/pointers.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace icon_editor {
@@ -34,7 +36,11 @@ void AnimatedPointer::play(const QString& path)
         platform::decodeBeside([&path] { return formats::loadAnimatedCursorApart(path); });
     if (!alive)
         return;
-    TestCursor = std::move(cursor);
+    // A cursor that the display cannot show plays as one that cannot be read.
+    const bool shown = std::ranges::all_of(cursor.steps, [](const formats::AnimatedCursor::Step& step) {
+        return platform::displayTakesPointer(step.picture.size());
+    });
+    TestCursor = shown ? std::move(cursor) : formats::AnimatedCursor{{}, formats::LoadError::tooLarge};
     TestRunning = true;
     QApplication::setOverrideCursor(Qt::BlankCursor);
     window_.grabMouse();

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace icon_editor {
@@ -75,7 +76,7 @@ void frmAni::addBrowser()
     auto* drvDrive = place<controls::DriveList>(this, "drvDrive", {12, 12, 170, 26});
     auto* drDir = place<controls::FolderList>(this, "drDir", {12, 44, 170, 188});
     fleFile = place<controls::FileList>(this, "fleFile", {190, 12, 140, 220});
-    PixelBox* picPrev = placeFramedBox(this, "picPrev", canvasArea.translated(358, 40), Qt::white);
+    picPrev = placeFramedBox(this, "picPrev", canvasArea.translated(358, 40), Qt::white);
     fleFile->setPattern("*.cur");
     fleFile->setPath(drDir->path());
 
@@ -91,18 +92,35 @@ void frmAni::addBrowser()
         ComDiaSettings().save(folderKey, drDir->path());
         ComDiaSettings().save(driveKey, drvDrive->drive());
     });
-    connect(fleFile, &QListWidget::itemSelectionChanged, this, [this, picPrev] {
-        const QString path = fleFile->selectedFile();
-        const QPointer<PixelBox> preview(picPrev);
-        const formats::Icon cursor = platform::decodeBeside([&path] { return formats::loadIconApart(path); });
-        if (preview && cursor)
-            preview->setPicture(cursor.picture);
+    // The user may go on through the list while a large file is read for the preview.
+    connect(fleFile, &QListWidget::itemSelectionChanged, this, [this] {
+        previewWanted_ = fleFile->selectedFile();
+        if (!previewReading_)
+            readPreview();
     });
     connect(fleFile, &QListWidget::doubleClicked, this, &frmAni::addFrame);
 
     if (const QString drive = ComDiaSettings().value(driveKey); drvDrive->findText(drive) >= 0)
         openDrive(drive);
     drDir->setPath(ComDiaSettings().value(folderKey));
+}
+
+void frmAni::readPreview()
+{
+    if (previewWanted_.isEmpty())
+        return;
+    previewReading_ = true;
+    using Read = std::pair<QString, formats::Icon>;
+    platform::decodeApart(
+        this, [path = previewWanted_] { return Read(path, formats::loadIconApart(path)); },
+        [this](const Read& read) {
+            previewReading_ = false;
+            const auto& [path, cursor] = read;
+            if (path != previewWanted_)
+                return readPreview();
+            if (cursor)
+                picPrev->setPicture(cursor.picture);
+        });
 }
 
 void frmAni::addFrameList()
@@ -171,7 +189,7 @@ std::optional<QByteArray> frmAni::makeAnimation(quint32 rate)
     // The frames are read beside the interface thread, and the window may close meanwhile.
     struct Made {
         std::vector<formats::IconFile> frames;
-        QByteArray animation;
+        formats::EncodedAnimation animation;
     };
     const QPointer<frmAni> alive(this);
     const Made made = platform::decodeBeside([&paths, rate] {
@@ -200,7 +218,12 @@ std::optional<QByteArray> frmAni::makeAnimation(quint32 rate)
         complain(reason + "\n\n" + paths[qsizetype(index)], QMessageBox::Critical);
         return std::nullopt;
     }
-    return made.animation;
+    // The frames are sound, so the decoder failed while it put them together: nothing is written.
+    if (!made.animation) {
+        complain(readingError(session_, made.animation.error).description, QMessageBox::Critical);
+        return std::nullopt;
+    }
+    return made.animation.bytes;
 }
 
 void frmAni::complain(const QString& text, QMessageBox::Icon icon)

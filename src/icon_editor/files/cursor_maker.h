@@ -20,6 +20,8 @@ struct Session;
 
 namespace icon_editor {
 
+class PixelBox;
+
 class frmAni : public CursorWindow {
     Q_OBJECT
 
@@ -30,6 +32,10 @@ private:
     void addBrowser();
     void addFrameList();
     void addCommands();
+
+    /// Reads the preview of the file selected last, unless a read is under way: one that a newer selection
+    /// has made stale is dropped when it ends, and the file selected by then is read instead.
+    void readPreview();
 
     void addFrame();
     void createAndTest();
@@ -42,6 +48,9 @@ private:
 
     const shell::Session& session_;
     controls::FileList* fleFile = nullptr;
+    PixelBox* picPrev = nullptr;
+    QString previewWanted_;
+    bool previewReading_ = false;
     QListWidget* lstFiles = nullptr;
     QLineEdit* txtInterval = nullptr;
 };

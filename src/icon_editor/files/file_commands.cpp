@@ -78,9 +78,10 @@ void FileCommands::open()
 {
     if (!SaveChangesPrompt())
         return;
-    // Undo is put away before the dialog, and stays away when it is cancelled. The entries stay for the
-    // Edit menu.
+    // Undo and the tools are put away before the dialog, and stay away when it is cancelled. The entries
+    // stay for the Edit menu.
     icon_.withholdUndo();
+    icon_.putToolsDown();
     const auto choice = chooseFile(&editor_, FileDialog::open);
     if (!choice)
         return;
@@ -108,7 +109,11 @@ void FileCommands::open()
 
 void FileCommands::extractIcon()
 {
-    const auto choice = SaveChangesPrompt() ? chooseFile(&editor_, FileDialog::extract) : std::nullopt;
+    if (!SaveChangesPrompt())
+        return;
+    // As for Open, the tools are put down before the dialog.
+    icon_.putToolsDown();
+    const auto choice = chooseFile(&editor_, FileDialog::extract);
     if (!choice)
         return;
     editor_.whileBusy([&] { icon_.replace(shellIcon(choice->path), choice->path); });
@@ -208,7 +213,7 @@ void FileCommands::showInPlaceOfEditor(QDialog* window)
 void FileCommands::cleanUp()
 {
     import_.abandon();
-    // A preview may be being read for it: the deletion waits for that.
+    // A file may be being read for it: the deletion waits for that.
     if (cursorWindow_) {
         cursorWindow_->hide();
         cursorWindow_->deleteLater();

@@ -10,6 +10,7 @@
 #include "icon_editor/widgets/push_button.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
+#include "platform/pointers.h"
 
 #include <QLineEdit>
 
@@ -135,7 +136,9 @@ void Form3::WriteCursorFile(QPoint hotspot)
         return;
     }
     HotspotSet = true;
-    picTestArea->setCursor(QCursor(QPixmap::fromImage(picIco->picture()), hotspot.x(), hotspot.y()));
+    const QImage& cursor = picIco->picture();
+    if (platform::displayTakesPointer(cursor.size()))
+        picTestArea->setCursor(QCursor(QPixmap::fromImage(cursor), hotspot.x(), hotspot.y()));
 }
 
 } // namespace icon_editor

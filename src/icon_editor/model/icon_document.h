@@ -65,12 +65,19 @@ public:
     /// and the Edit menu still reaches them.
     void withholdUndo();
 
+    /// The icon is about to be given up, whether or not another takes its place: the tools let go of their
+    /// selection and of any piece that waits to be dropped.
+    void putToolsDown() { Q_EMIT toolsPutDown(); }
+
 Q_SIGNALS:
     /// The canvas, the path or the history is different.
     void changed();
 
     /// Another icon has taken the place of the one being edited.
     void begun();
+
+    /// The tools are to let go of what they hold.
+    void toolsPutDown();
 
 private:
     void ClearUndoRedo();

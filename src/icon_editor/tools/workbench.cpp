@@ -68,6 +68,7 @@ PickOrder pickOrder(ToolKind kind, const Overlay& overlay)
 Workbench::Workbench(IconDocument& icon, Prompts& prompts) : icon_(icon), prompts_(prompts)
 {
     connect(&icon, &IconDocument::begun, this, [this] { choose(ToolKind::pencil); });
+    connect(&icon, &IconDocument::toolsPutDown, this, &Workbench::ResetTools);
 }
 
 void Workbench::choose(ToolKind kind)

@@ -2,15 +2,21 @@
 
 #include "controls/file_lists.h"
 #include "formats/animated_cursor.h"
+#include "formats/bounded_decoding.h"
+#include "formats/pictures.h"
 #include "icon_editor/files/dialog_memory.h"
 #include "icon_editor/files/file_bench.h"
 #include "icon_editor/widgets/pixel_box.h"
+#include "platform/decoder_process.h"
 #include "platform/folders.h"
 #include "support/held_input.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenuBar>
+
+#include <chrono>
 
 namespace {
 
@@ -24,6 +30,13 @@ constexpr QPoint secondHotspot(30, 1);
 QByteArray cursor(QPoint hotspot)
 {
     return formats::cursorFromIcon(formats::encodeIcon(drawing(), 24), hotspot);
+}
+
+QByteArray cursorOf(QRgb colour)
+{
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(colour);
+    return formats::cursorFromIcon(formats::encodeIcon(picture, 24), {});
 }
 
 bool pointerComesTo(QPoint hotspot)
@@ -98,9 +111,8 @@ TEST_F(CursorMaker, WritesTheListedFramesAndPlaysThemUntilTheClick)
 TEST_F(CursorMaker, TheWindowsGoOnWorkingWhileTheFramesAreRead)
 {
     const auto& preview = find<icon_editor::PixelBox>(window(), "picPrev");
-    EXPECT_GT(momentsWhile([&] { return preview.picture().isNull(); },
-                           [&] { clickRow(find<QListWidget>(window(), "fleFile"), 0); }),
-              0);
+    clickRow(find<QListWidget>(window(), "fleFile"), 0);
+    EXPECT_TRUE(eventually([&] { return !preview.picture().isNull(); }));
     click(window(), "cmdAdd");
 
     const QString path = homePath("made.ani");
@@ -110,24 +122,56 @@ TEST_F(CursorMaker, TheWindowsGoOnWorkingWhileTheFramesAreRead)
     click(window(), "cmdExit");
 }
 
-TEST_F(CursorMaker, IsClosedOnlyOnceThePreviewThatItReadsMeanwhileIsShown)
+TEST_F(CursorMaker, ClosesWhileAPreviewIsReadWhichIsThenDropped)
 {
     HeldDecodes held;
     QPointer<QWidget> maker = &window();
     held.during([&] { clickOn(find(*maker, "cmdExit")); });
     clickRow(find<QListWidget>(*maker, "fleFile"), 0);
     EXPECT_TRUE(eventually([&] { return !maker && editor.isVisible(); }));
+    EXPECT_TRUE(eventually([&] { return held.isDone(); }));
 
     // The editor that it stands in for goes away, taking it along.
     files.createAnimatedCursor();
     maker = &window();
-    const QPointer<icon_editor::PixelBox> preview = &find<icon_editor::PixelBox>(*maker, "picPrev");
     held.during([&] { editor.unload(); });
     clickRow(find<QListWidget>(*maker, "fleFile"), 0);
-    ASSERT_TRUE(preview);
-    EXPECT_FALSE(preview->picture().isNull());
-    EXPECT_TRUE(eventually([&] { return !maker; }));
+    EXPECT_TRUE(eventually([&] { return !maker && held.isDone(); }));
     EXPECT_EQ(held.started(), 2);
+}
+
+TEST_F(CursorMaker, ThePreviewFollowsTheListWhileAFileIsReadAndShowsOnlyTheLatest)
+{
+    const QRgb colours[] = {qRgb(200, 30, 30),  qRgb(30, 200, 30),  qRgb(30, 30, 200),
+                            qRgb(200, 200, 30), qRgb(30, 200, 200), qRgb(200, 30, 200)};
+    for (int i = 0; i < 6; ++i)
+        writeFile(homePath(QString("many/%1.cur").arg(i)), cursorOf(colours[i]));
+    find<controls::FolderList>(window(), "drDir").setPath(homePath("many"));
+    auto& list = find<QListWidget>(window(), "fleFile");
+    ASSERT_EQ(list.count(), 6);
+    const auto& preview = find<icon_editor::PixelBox>(window(), "picPrev");
+    const auto shows = [&](QRgb colour) {
+        return !preview.picture().isNull() && preview.picture().pixel(16, 16) == colour;
+    };
+
+    // The user goes down the list while the first file is read. That read is stale when it ends, and the
+    // second read is of the file selected by then.
+    HeldDecodes held;
+    held.during([&] {
+            for (int press = 0; press < 5; ++press)
+                pressKey(window().windowHandle(), Qt::Key_Down);
+            EXPECT_TRUE(eventually([&] { return list.currentRow() == 5; }));
+        })
+        .during([&] { EXPECT_TRUE(preview.picture().isNull()) << "a stale read is shown"; });
+    list.setFocus();
+    clickRow(list, 0);
+    EXPECT_TRUE(eventually([&] { return shows(colours[5]) && held.isDone(); }));
+    EXPECT_EQ(held.started(), 2);
+
+    // With no read under way, a selection is read at once.
+    pressKey(window().windowHandle(), Qt::Key_Up);
+    EXPECT_TRUE(eventually([&] { return shows(colours[4]); }));
+    EXPECT_EQ(held.started(), 3);
 }
 
 TEST_F(CursorMaker, SaysWhatIsMissingBeforeAskingForAFile)
@@ -163,6 +207,39 @@ TEST_F(CursorMaker, ABadFrameOrAFullDiskLeavesTheOldFile)
     expectFailure("The file is not a cursor or an icon.\n\n" + frame);
     QFile::remove(frame);
     expectFailure("The file does not exist.\n\n" + frame);
+}
+
+TEST_F(CursorMaker, AFailureWhileTheFramesArePutTogetherLeavesTheOldFile)
+{
+    // Each frame is read under a clock of its own, and all of them are put together under one: a clock
+    // that lets one frame through with room to spare runs out while many are put together.
+    const QString frame = writeFile(homePath("large/large.cur"), pngCursor(4000, qRgb(30, 200, 30)));
+    ASSERT_TRUE(formats::loadIconFileApart(frame));
+    QElapsedTimer reading;
+    reading.start();
+    ASSERT_TRUE(formats::loadIconFileApart(frame));
+    const std::chrono::milliseconds oneFrame(reading.elapsed() + 1);
+    const struct UsualLimitsAfterwards {
+        ~UsualLimitsAfterwards() { platform::setDecoderLimits(platform::defaultDecoderLimits); }
+    } usualLimitsAfterwards;
+    platform::setDecoderLimits({std::chrono::seconds(60), 4 * oneFrame});
+
+    find<controls::FolderList>(window(), "drDir").setPath(homePath("large"));
+    find<QListWidget>(window(), "fleFile").setCurrentRow(0);
+    constexpr int frames = 16;
+    for (int added = 0; added < frames; ++added)
+        click(window(), "cmdAdd");
+
+    const QString path = writeFile(homePath("old.ani"), "old");
+    user.choosesFile(path).answers(QMessageBox::Yes).answers();
+    create("10");
+    ASSERT_FALSE(user.messages().isEmpty());
+    const Message told = user.messages().back();
+    EXPECT_EQ(told.title, " Icotrellis ");
+    EXPECT_EQ(told.icon, QMessageBox::Critical);
+    EXPECT_FALSE(told.text.isEmpty() || told.text.contains(frame)) << qPrintable(told.text);
+    EXPECT_EQ(readFile(path), "old");
+    EXPECT_FALSE(holdsTheMouse());
 }
 
 TEST_F(CursorMaker, StandsInForTheEditorAndReopensInItsFolderWithNoFrames)

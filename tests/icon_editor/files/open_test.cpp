@@ -4,6 +4,7 @@
 #include "icon_editor/files/command_line.h"
 #include "icon_editor/files/dialog_memory.h"
 #include "icon_editor/files/file_bench.h"
+#include "icon_editor/tools/workbench.h"
 #include "platform/association.h"
 #include "platform/folders.h"
 #include "platform/settings.h"
@@ -23,6 +24,30 @@ using testing::IsEmpty;
 
 constexpr int bitmapType = 1;
 
+struct NoPrompts : icon_editor::Prompts {
+    std::optional<icon_editor::Lettering> askForText(QRgb) override { return std::nullopt; }
+    void explainSelecting() override {}
+};
+
+/// Gives the tools a selection, or a pasted piece that waits to be dropped.
+void holdSomething(icon_editor::Workbench& tools, bool piece)
+{
+    if (piece) {
+        tools.paste(gradient(5, 4));
+        return;
+    }
+    tools.choose(icon_editor::ToolKind::region);
+    tools.press({55, 55}, Qt::LeftButton);
+    tools.move({105, 95}, Qt::LeftButton);
+    tools.release({105, 95}, Qt::LeftButton);
+}
+
+bool holdsNothing(const icon_editor::Workbench& tools)
+{
+    const icon_editor::Overlay held = tools.overlay();
+    return tools.tool() == icon_editor::ToolKind::none && held.selection.isEmpty() && held.piece.isNull();
+}
+
 TEST(SaveQuestion, NothingIsGivenUpUnlessTheUserSaysNoOrTheSaveSucceeds)
 {
     for (const auto command : {&FileCommands::newIcon, &FileCommands::open, &FileCommands::extractIcon}) {
@@ -33,12 +58,23 @@ TEST(SaveQuestion, NothingIsGivenUpUnlessTheUserSaysNoOrTheSaveSucceeds)
         EXPECT_THAT(bench.user.messages(),
                     ElementsAre(Message{"Save As", "Save Current Edited Icon?", QMessageBox::Information}));
 
-        if (command != &FileCommands::newIcon) {
+        if (command == &FileCommands::newIcon)
+            continue;
+        // The tools are put down before the dialog, whatever comes of it; the drawing stays.
+        for (const bool piece : {false, true}) {
+            NoPrompts prompts;
+            icon_editor::Workbench tools(bench.icon, prompts);
+            holdSomething(tools, piece);
             bench.user.answers(QMessageBox::No).cancels();
             (bench.files.*command)();
             bench.expectUntouched();
             EXPECT_EQ(bench.icon.offersUndo(), command != &FileCommands::open)
                 << "Open puts Undo away before its dialog";
+            EXPECT_TRUE(holdsNothing(tools)) << piece;
+            tools.press({5, 5}, Qt::LeftButton);
+            tools.move({205, 205}, Qt::LeftButton);
+            tools.release({205, 205}, Qt::LeftButton);
+            EXPECT_TRUE(looksLike(bench.icon.canvas(), drawing())) << "no piece drops: " << piece;
         }
     }
 
