@@ -1,11 +1,14 @@
 // The decoder process's side: it serves one request at a time, each held to its limits by the system.
 
+#include "platform/decoder_confinement.h"
 #include "platform/decoder_messages.h"
 #include "platform/decoder_process.h"
 #include "platform/fonts.h"
 #include "platform/process_limits.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -283,6 +286,24 @@ std::optional<int> inheritedSocket()
     return socket;
 }
 
+/// What the most demanding kind of request may take.
+std::size_t largestRequest()
+{
+    std::size_t largest = 0;
+    for (const auto& [kind, registered] : requests())
+        largest = std::max(largest, registered.memory);
+    return largest;
+}
+
+/// Loads the plug-in of each kind of picture now, while the process may still load anything it needs.
+void loadPictureReaders()
+{
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        QBuffer nothing;
+        QImageReader(&nothing, format).canRead();
+    }
+}
+
 } // namespace
 
 bool registerDecoderRequest(const char* kind, DecoderRequest serve, std::size_t memory)
@@ -295,6 +316,7 @@ std::optional<int> serveDecoderRequests(int& argc, char** argv)
     const std::optional<int> socket = inheritedSocket();
     if (!socket)
         return std::nullopt;
+    decoder_confinement::confineAtStart(*socket);
 
     // A picture's memory stays with the process for the next, which would otherwise wait for the first touch
     // of fresh pages, up to what a 16-megapixel picture takes; beyond that it goes back to the system.
@@ -307,6 +329,8 @@ std::optional<int> serveDecoderRequests(int& argc, char** argv)
     QGuiApplication::setAttribute(Qt::AA_Use96Dpi);
     const QGuiApplication application(argc, argv);
     substituteMissingFonts();
+    loadPictureReaders();
+    decoder_confinement::confineAfterStartUp(largestRequest(), workingRoom);
 
     leaveNoMemoryDump();
     // What a reply was made of is freed beside the next request, which then need not wait for it.

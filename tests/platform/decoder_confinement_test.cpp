@@ -1,0 +1,344 @@
+// The decoder process shut in: what a request that has taken it over can still reach, and what the process
+// was given to start with.
+
+#include "platform/decoder_process.h"
+#include "support/sandbox.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <optional>
+#include <poll.h>
+#include <sched.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using platform::askDecoder;
+using platform::DecoderEnd;
+using platform::DecoderReply;
+
+// Requests that only this test program knows, each doing what a decoder that a file has taken over might try.
+
+template <typename... Values>
+QByteArray streamed(const Values&... values)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    (out << ... << values);
+    return bytes;
+}
+
+/// The error of an attempt that gives -1 on failure, or 0 if it succeeded.
+DecoderReply errorOf(long result)
+{
+    return {streamed(qint32(result < 0 ? errno : 0)), {}};
+}
+
+DecoderReply liftAddressSpaceLimit(const QByteArray&)
+{
+    const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+    return errorOf(setrlimit(RLIMIT_AS, &unlimited));
+}
+
+DecoderReply writeFile(const QByteArray& path)
+{
+    const int file = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const DecoderReply reply = errorOf(file);
+    if (file >= 0)
+        close(file);
+    return reply;
+}
+
+DecoderReply connectTo(const QByteArray& port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return errorOf(socket);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port.toUShort());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const DecoderReply reply =
+        errorOf(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    close(socket);
+    return reply;
+}
+
+DecoderReply startProgram(const QByteArray&)
+{
+    pid_t started = 0;
+    char program[] = "/bin/true";
+    char* arguments[] = {program, nullptr};
+    return errorOf(posix_spawn(&started, program, nullptr, nullptr, arguments, environ) == 0 ? 0 : -1);
+}
+
+DecoderReply forkProcess(const QByteArray&)
+{
+    const pid_t forked = fork();
+    if (forked == 0)
+        _exit(0);
+    return errorOf(forked);
+}
+
+DecoderReply signalTheSuite(const QByteArray&)
+{
+    return errorOf(kill(getppid(), 0));
+}
+
+/// Where a symbolic link of /proc leads, as the system gives it.
+QString linkTarget(const QByteArray& path)
+{
+    char target[PATH_MAX];
+    const ssize_t length = readlink(path.constData(), target, sizeof target);
+    return length > 0 ? QString::fromLocal8Bit(target, qsizetype(length)) : QString();
+}
+
+/// What the process can see of itself: its id, working folder, environment, descriptors with what they lead
+/// to, the lines of /proc/self/status on privileges and the filter, its network namespace and its
+/// address-space limit.
+DecoderReply describe(const QByteArray&)
+{
+    QStringList environment;
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        environment << QString::fromLocal8Bit(*variable);
+    QStringList descriptors;
+    // Less the one that lists them.
+    for (const QString& entry : QDir("/proc/self/fd").entryList(QDir::Files | QDir::System)) {
+        const QString target = linkTarget("/proc/self/fd/" + entry.toLatin1());
+        if (!target.startsWith("/proc/") || !target.endsWith("/fd"))
+            descriptors << entry + " " + target;
+    }
+    QFile statusFile("/proc/self/status");
+    QStringList status;
+    if (statusFile.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : statusFile.readAll().split('\n')) {
+            if (line.startsWith("NoNewPrivs:") || line.startsWith("Seccomp:"))
+                status << QString::fromLatin1(line.simplified());
+        }
+    }
+    rlimit addressSpace{};
+    getrlimit(RLIMIT_AS, &addressSpace);
+    return {streamed(qint64(getpid()), QDir::currentPath(), environment, descriptors, status,
+                     linkTarget("/proc/self/ns/net"), quint64(addressSpace.rlim_max)),
+            {}};
+}
+
+DecoderReply crash(const QByteArray&)
+{
+    std::raise(SIGSEGV);
+    return {};
+}
+
+DecoderReply paintOne(const QByteArray&)
+{
+    QImage picture(4, 4, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    return {{}, {picture}};
+}
+
+constexpr std::size_t smallMemory = std::size_t{16} << 20;
+
+[[maybe_unused]] const bool registered =
+    platform::registerDecoderRequest("test lift limit", liftAddressSpaceLimit, smallMemory) &&
+    platform::registerDecoderRequest("test write", writeFile, smallMemory) &&
+    platform::registerDecoderRequest("test connect", connectTo, smallMemory) &&
+    platform::registerDecoderRequest("test start program", startProgram, smallMemory) &&
+    platform::registerDecoderRequest("test fork", forkProcess, smallMemory) &&
+    platform::registerDecoderRequest("test signal suite", signalTheSuite, smallMemory) &&
+    platform::registerDecoderRequest("test describe", describe, smallMemory) &&
+    platform::registerDecoderRequest("test crash once", crash, smallMemory) &&
+    platform::registerDecoderRequest("test paint one", paintOne, smallMemory);
+
+/// The error that a request reported, or -1 if it gave no reply.
+int errorIn(const platform::DecoderOutcome& outcome)
+{
+    if (outcome.end != DecoderEnd::replied)
+        return -1;
+    QDataStream in(outcome.reply.data);
+    qint32 error = -1;
+    in >> error;
+    return error;
+}
+
+/// A listening socket on loopback, with no connection waiting yet.
+class Listener {
+public:
+    Listener()
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(socket_, 4) != 0 ||
+            getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            ADD_FAILURE() << "no listener: " << std::strerror(errno);
+        port_ = ntohs(address.sin_port);
+    }
+
+    ~Listener() { close(socket_); }
+
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    QByteArray port() const { return QByteArray::number(port_); }
+
+    /// A connection is complete before connect() returns, so one that was made is waiting by now.
+    bool reached() const
+    {
+        pollfd waiting{socket_, POLLIN, 0};
+        return poll(&waiting, 1, 0) == 1;
+    }
+
+private:
+    int socket_ = -1;
+    quint16 port_ = 0;
+};
+
+TEST(DecoderConfinement, RefusesOrEndsWhatATakenOverDecoderTries)
+{
+    const Listener listener;
+    const QString written = support::homePath("written.txt");
+    const struct {
+        const char* kind;
+        QByteArray arguments;
+        DecoderEnd end;
+    } cases[] = {
+        {"test lift limit", {}, DecoderEnd::replied},
+        {"test write", QFile::encodeName(written), DecoderEnd::replied},
+        {"test connect", listener.port(), DecoderEnd::replied},
+        {"test start program", {}, DecoderEnd::died},
+        {"test fork", {}, DecoderEnd::died},
+        {"test signal suite", {}, DecoderEnd::died},
+    };
+    for (const auto& [kind, arguments, end] : cases) {
+        const platform::DecoderOutcome outcome = askDecoder(kind, arguments);
+        EXPECT_EQ(outcome.end, end) << kind;
+        if (end == DecoderEnd::replied) {
+            EXPECT_GT(errorIn(outcome), 0) << kind << " succeeded";
+        }
+        const platform::DecoderOutcome next = askDecoder("test paint one", {});
+        EXPECT_EQ(next.end, DecoderEnd::replied) << "after " << kind;
+        EXPECT_EQ(next.reply.pictures.size(), 1) << "after " << kind;
+    }
+    EXPECT_FALSE(QFileInfo::exists(written));
+    EXPECT_FALSE(listener.reached());
+}
+
+/// Whether this system lets a process without privileges have a network namespace of its own.
+bool ownNetworkAllowed()
+{
+    const pid_t probe = fork();
+    if (probe == 0)
+        _exit(unshare(CLONE_NEWUSER | CLONE_NEWNET) == 0 ? 0 : 1);
+    int status = 0;
+    return probe > 0 && waitpid(probe, &status, 0) == probe && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct Description {
+    qint64 process = 0;
+    QString workingFolder;
+    QStringList environment;
+    QStringList descriptors;
+    QStringList status;
+    QString network;
+    quint64 addressSpaceLimit = 0;
+};
+
+Description describeDecoder()
+{
+    const platform::DecoderOutcome outcome = askDecoder("test describe", {});
+    EXPECT_EQ(outcome.end, DecoderEnd::replied);
+    Description seen;
+    QDataStream in(outcome.reply.data);
+    in >> seen.process >> seen.workingFolder >> seen.environment >> seen.descriptors >> seen.status >>
+        seen.network >> seen.addressSpaceLimit;
+    EXPECT_EQ(in.status(), QDataStream::Ok);
+    return seen;
+}
+
+TEST(DecoderConfinement, StartsWithOnlyWhatItNeedsAndOutlivesTheThreadThatStartedIt)
+{
+    // What the suite may hold that the decoder must not: a way to the desktop, the session's bus and keys,
+    // and a descriptor that was not marked to close.
+    const QList<QByteArray> secrets = {"DISPLAY",       "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                                       "SSH_AUTH_SOCK", "XAUTHORITY",      "XDG_RUNTIME_DIR",
+                                       "PATH"};
+    QList<std::optional<QByteArray>> before;
+    for (const QByteArray& name : secrets) {
+        before << (qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qputenv(name, "unix:path=/tmp/secret");
+    }
+    const int inherited = open("/dev/zero", O_RDONLY);
+    ASSERT_GE(inherited, 0);
+
+    // A new decoder, started by a thread that then ends.
+    Description started;
+    pid_t startingThread = 0;
+    std::thread([&] {
+        startingThread = pid_t(syscall(SYS_gettid));
+        askDecoder("test crash once", {});
+        started = describeDecoder();
+    }).join();
+    close(inherited);
+    // By the time its entry has gone, the thread has passed on its children.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (QFileInfo::exists(QString("/proc/self/task/%1").arg(startingThread)) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::yield();
+    const Description seen = describeDecoder();
+    EXPECT_EQ(seen.process, started.process) << "the decoder ended with the thread that started it";
+
+    EXPECT_EQ(seen.workingFolder, "/");
+    for (const QByteArray& name : secrets)
+        EXPECT_FALSE(seen.environment.filter(QRegularExpression("^" + name + "=")).size())
+            << name.constData();
+    EXPECT_FALSE(seen.environment.filter("LUMQUIST_").size()) << seen.environment.join(' ').toStdString();
+    // Fonts and their settings are found where the suite finds them.
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+        EXPECT_TRUE(seen.environment.contains(name + QString("=") + qgetenv(name))) << name;
+    // The standard input and output lead nowhere, standard error stays for the sanitizers' reports, the
+    // socket to the suite stays, and what the suite did not mean to pass on is closed. The rest are its own.
+    ASSERT_GE(seen.descriptors.size(), 4) << seen.descriptors.join(", ").toStdString();
+    EXPECT_EQ(seen.descriptors[0], "0 /dev/null");
+    EXPECT_EQ(seen.descriptors[1], "1 /dev/null");
+    EXPECT_TRUE(seen.descriptors[3].startsWith("3 socket:")) << seen.descriptors[3].toStdString();
+    EXPECT_FALSE(seen.descriptors.filter("/dev/zero").size()) << seen.descriptors.join(", ").toStdString();
+    EXPECT_EQ(seen.status, QStringList({"NoNewPrivs: 1", "Seccomp: 2"}));
+    EXPECT_NE(seen.addressSpaceLimit, quint64(RLIM_INFINITY));
+    if (ownNetworkAllowed()) {
+        EXPECT_NE(seen.network, linkTarget("/proc/self/ns/net"));
+    }
+
+    for (qsizetype i = 0; i < secrets.size(); ++i) {
+        if (before[i])
+            qputenv(secrets[i], *before[i]);
+        else
+            qunsetenv(secrets[i]);
+    }
+}
+
+} // namespace
