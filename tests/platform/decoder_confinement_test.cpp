@@ -159,6 +159,32 @@ DecoderReply paintOne(const QByteArray&)
     return {{}, {picture}};
 }
 
+/// Says on standard error, which the decoder shares with the suite, that the request has begun.
+void sayHolding()
+{
+    const char said[] = "holding\n";
+    (void)!write(STDERR_FILENO, said, sizeof said - 1);
+}
+
+/// As a read of a pipe that nobody writes.
+DecoderReply hold(const QByteArray&)
+{
+    int ends[2];
+    char byte = 0;
+    sayHolding();
+    if (pipe(ends) == 0)
+        (void)!read(ends[0], &byte, 1);
+    return {};
+}
+
+DecoderReply keepBusy(const QByteArray&)
+{
+    sayHolding();
+    volatile quint64 turns = 0;
+    for (;;)
+        turns = turns + 1;
+}
+
 constexpr std::size_t smallMemory = std::size_t{16} << 20;
 
 [[maybe_unused]] const bool registered =
@@ -170,7 +196,9 @@ constexpr std::size_t smallMemory = std::size_t{16} << 20;
     platform::registerDecoderRequest("test signal suite", signalTheSuite, smallMemory) &&
     platform::registerDecoderRequest("test describe", describe, smallMemory) &&
     platform::registerDecoderRequest("test crash once", crash, smallMemory) &&
-    platform::registerDecoderRequest("test paint one", paintOne, smallMemory);
+    platform::registerDecoderRequest("test paint one", paintOne, smallMemory) &&
+    platform::registerDecoderRequest("test hold", hold, smallMemory) &&
+    platform::registerDecoderRequest("test keep busy", keepBusy, smallMemory);
 
 /// The error that a request reported, or -1 if it gave no reply.
 int errorIn(const platform::DecoderOutcome& outcome)
@@ -338,6 +366,108 @@ TEST(DecoderConfinement, StartsWithOnlyWhatItNeedsAndOutlivesTheThreadThatStarte
             qputenv(secrets[i], *before[i]);
         else
             qunsetenv(secrets[i]);
+    }
+}
+
+/// Names the request that a copy of this test program holds its decoder in until it is killed.
+constexpr char holdingVariable[] = "LUMQUIST_TEST_HOLDING";
+
+/// Reads `from` up to a line that starts with `wanted`, and gives that line; empty at the deadline or the
+/// end.
+QByteArray lineStartingWith(int from, const QByteArray& wanted,
+                            std::chrono::steady_clock::time_point deadline)
+{
+    QByteArray read;
+    for (;;) {
+        for (const QByteArray& line : read.split('\n')) {
+            if (line.startsWith(wanted) && read.contains(line + '\n'))
+                return line;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd readable{from, POLLIN, 0};
+        char bytes[4096];
+        if (left.count() <= 0 || poll(&readable, 1, int(left.count())) != 1)
+            return {};
+        const ssize_t length = ::read(from, bytes, sizeof bytes);
+        if (length <= 0)
+            return {};
+        read.append(bytes, qsizetype(length));
+    }
+}
+
+char processState(pid_t process)
+{
+    QFile stat(QString("/proc/%1/stat").arg(process));
+    if (!stat.open(QIODevice::ReadOnly))
+        return '?';
+    const QByteArray line = stat.readAll();
+    const qsizetype end = line.lastIndexOf(')');
+    return end >= 0 && end + 2 < line.size() ? line[end + 2] : '?';
+}
+
+TEST(DecoderConfinement, EndsWhenTheSuiteIsKilledWhileItWorksOrIsStopped)
+{
+    // The copy of this program that plays the suite.
+    if (const QByteArray kind = qgetenv(holdingVariable); !kind.isEmpty()) {
+        std::printf("decoder %lld\n", static_cast<long long>(describeDecoder().process));
+        std::fflush(stdout);
+        askDecoder(kind.constData(), {});
+        return;
+    }
+
+    const struct {
+        const char* kind;
+        bool stopped;
+    } cases[] = {{"test hold", false}, {"test keep busy", false}, {"test hold", true}};
+    for (const auto& [kind, stopped] : cases) {
+        SCOPED_TRACE(std::string(kind) + (stopped ? ", stopped" : ""));
+        int output[2];
+        ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+        std::vector<std::string> variables{(QByteArray(holdingVariable) + '=' + kind).toStdString()};
+        for (char** variable = environ; *variable != nullptr; ++variable)
+            variables.emplace_back(*variable);
+        std::vector<char*> environment;
+        for (std::string& variable : variables)
+            environment.push_back(variable.data());
+        environment.push_back(nullptr);
+        std::string program = QFile::symLinkTarget("/proc/self/exe").toStdString();
+        std::string filter =
+            "--gtest_filter=DecoderConfinement.EndsWhenTheSuiteIsKilledWhileItWorksOrIsStopped";
+        char* arguments[] = {program.data(), filter.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
+        pid_t suite = 0;
+        const int spawned =
+            posix_spawn(&suite, program.c_str(), &actions, nullptr, arguments, environment.data());
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+        ASSERT_EQ(spawned, 0);
+
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        const QByteArray named = lineStartingWith(output[0], "decoder ", deadline);
+        const auto decoder = pid_t(named.mid(8).toLongLong());
+        const bool holding = !lineStartingWith(output[0], "holding", deadline).isEmpty();
+        const int watched = decoder > 0 ? int(syscall(SYS_pidfd_open, decoder, 0)) : -1;
+        if (stopped && watched >= 0) {
+            kill(decoder, SIGSTOP);
+            while (processState(decoder) != 'T' && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::yield();
+        }
+        kill(suite, SIGKILL);
+        waitpid(suite, nullptr, 0);
+        close(output[0]);
+        ASSERT_TRUE(holding && watched >= 0) << "no decoder held: " << named.constData();
+
+        // Well within the request's processor time and wall clock, which would end it too.
+        pollfd ended{watched, POLLIN, 0};
+        const bool endedInTime = poll(&ended, 1, 10'000) == 1;
+        EXPECT_TRUE(endedInTime) << "the decoder outlived the suite, in state " << processState(decoder);
+        if (!endedInTime)
+            kill(decoder, SIGKILL);
+        close(watched);
     }
 }
 
