@@ -97,6 +97,10 @@ void leaveTheNetwork()
 /// or pass over a file's permissions.
 void dropCapabilities()
 {
+    // The bounding set first, which needs a capability to change; the system refuses a number past its last.
+    int capability = 0;
+    while (prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) == 0 || errno == EPERM)
+        ++capability;
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> none{};
     syscall(SYS_capset, &header, none.data());
