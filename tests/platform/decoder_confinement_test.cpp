@@ -372,29 +372,38 @@ TEST(DecoderConfinement, StartsWithOnlyWhatItNeedsAndOutlivesTheThreadThatStarte
 /// Names the request that a copy of this test program holds its decoder in until it is killed.
 constexpr char holdingVariable[] = "LUMQUIST_TEST_HOLDING";
 
-/// Reads `from` up to a line that starts with `wanted`, and gives that line; empty at the deadline or the
-/// end.
-QByteArray lineStartingWith(int from, const QByteArray& wanted,
-                            std::chrono::steady_clock::time_point deadline)
-{
-    QByteArray read;
-    for (;;) {
-        for (const QByteArray& line : read.split('\n')) {
-            if (line.startsWith(wanted) && read.contains(line + '\n'))
-                return line;
+/// What a process writes to a pipe, read line by line.
+class Lines {
+public:
+    explicit Lines(int from) : from_(from) {}
+
+    /// The next line that starts with `wanted`; empty at the deadline or the end.
+    QByteArray next(const QByteArray& wanted, std::chrono::steady_clock::time_point deadline)
+    {
+        for (;;) {
+            for (qsizetype end = read_.indexOf('\n'); end >= 0; end = read_.indexOf('\n')) {
+                const QByteArray line = read_.first(end);
+                read_.remove(0, end + 1);
+                if (line.startsWith(wanted))
+                    return line;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd readable{from_, POLLIN, 0};
+            char bytes[4096];
+            if (left.count() <= 0 || poll(&readable, 1, int(left.count())) != 1)
+                return {};
+            const ssize_t length = ::read(from_, bytes, sizeof bytes);
+            if (length <= 0)
+                return {};
+            read_.append(bytes, qsizetype(length));
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        pollfd readable{from, POLLIN, 0};
-        char bytes[4096];
-        if (left.count() <= 0 || poll(&readable, 1, int(left.count())) != 1)
-            return {};
-        const ssize_t length = ::read(from, bytes, sizeof bytes);
-        if (length <= 0)
-            return {};
-        read.append(bytes, qsizetype(length));
     }
-}
+
+private:
+    int from_;
+    QByteArray read_;
+};
 
 char processState(pid_t process)
 {
@@ -447,9 +456,10 @@ TEST(DecoderConfinement, EndsWhenTheSuiteIsKilledWhileItWorksOrIsStopped)
         ASSERT_EQ(spawned, 0);
 
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        const QByteArray named = lineStartingWith(output[0], "decoder ", deadline);
+        Lines printed(output[0]);
+        const QByteArray named = printed.next("decoder ", deadline);
         const auto decoder = pid_t(named.mid(8).toLongLong());
-        const bool holding = !lineStartingWith(output[0], "holding", deadline).isEmpty();
+        const bool holding = !printed.next("holding", deadline).isEmpty();
         const int watched = decoder > 0 ? int(syscall(SYS_pidfd_open, decoder, 0)) : -1;
         if (stopped && watched >= 0) {
             kill(decoder, SIGSTOP);
