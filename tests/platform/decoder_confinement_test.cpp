@@ -185,6 +185,15 @@ DecoderReply keepBusy(const QByteArray&)
         turns = turns + 1;
 }
 
+constexpr std::size_t largeMemory = std::size_t{1536} << 20;
+
+/// Takes nearly all the memory that its kind may have, which stays untouched and so costs nothing.
+DecoderReply takeMost(const QByteArray&)
+{
+    const QByteArray taken(qsizetype(largeMemory - (std::size_t{64} << 20)), Qt::Uninitialized);
+    return {streamed(qint32(taken.size() > 0 ? 0 : ENOMEM)), {}};
+}
+
 constexpr std::size_t smallMemory = std::size_t{16} << 20;
 
 [[maybe_unused]] const bool registered =
@@ -198,7 +207,8 @@ constexpr std::size_t smallMemory = std::size_t{16} << 20;
     platform::registerDecoderRequest("test crash once", crash, smallMemory) &&
     platform::registerDecoderRequest("test paint one", paintOne, smallMemory) &&
     platform::registerDecoderRequest("test hold", hold, smallMemory) &&
-    platform::registerDecoderRequest("test keep busy", keepBusy, smallMemory);
+    platform::registerDecoderRequest("test keep busy", keepBusy, smallMemory) &&
+    platform::registerDecoderRequest("test take most", takeMost, largeMemory);
 
 /// The error that a request reported, or -1 if it gave no reply.
 int errorIn(const platform::DecoderOutcome& outcome)
@@ -274,6 +284,17 @@ TEST(DecoderConfinement, RefusesOrEndsWhatATakenOverDecoderTries)
     }
     EXPECT_FALSE(QFileInfo::exists(written));
     EXPECT_FALSE(listener.reached());
+}
+
+TEST(DecoderConfinement, LeavesTheLargestKindOfRequestAllItsMemoryUnderTheHardLimit)
+{
+    // Time and again, as the process grows between requests.
+    for (int time = 0; time < 3; ++time) {
+        const platform::DecoderOutcome outcome = askDecoder("test take most", {});
+        EXPECT_EQ(outcome.end, DecoderEnd::replied) << time;
+        EXPECT_EQ(errorIn(outcome), 0) << time;
+        EXPECT_EQ(askDecoder("test paint one", {}).reply.pictures.size(), 1) << time;
+    }
 }
 
 /// Whether this system lets a process without privileges have a network namespace of its own.
