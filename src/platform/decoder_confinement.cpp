@@ -34,25 +34,18 @@ namespace {
 /// it.
 constexpr char parentVariable[] = "LUMQUIST_DECODER_PARENT";
 
+using namespace std::string_view_literals;
+
 /// What the decoder keeps of the suite's environment: where libraries, plug-ins, fonts and their settings are
 /// found, the language that fonts are chosen for, and the sanitizers' settings in a build that has them.
+// clang-format off
 constexpr std::array keptVariables = {
-    std::string_view("HOME"),
-    std::string_view("LANG"),
-    std::string_view("LANGUAGE"),
-    std::string_view("LD_LIBRARY_PATH"),
-    std::string_view("QT_PLUGIN_PATH"),
-    std::string_view("QT_QPA_PLATFORM_PLUGIN_PATH"),
-    std::string_view("XDG_DATA_HOME"),
-    std::string_view("XDG_DATA_DIRS"),
-    std::string_view("XDG_CONFIG_HOME"),
-    std::string_view("XDG_CONFIG_DIRS"),
-    std::string_view("XDG_CACHE_HOME"),
-    std::string_view("FC_LANG"),
-    std::string_view("UBSAN_OPTIONS"),
-    std::string_view("LSAN_OPTIONS"),
+    "HOME"sv, "LANG"sv, "LANGUAGE"sv, "LD_LIBRARY_PATH"sv, "QT_PLUGIN_PATH"sv, "QT_QPA_PLATFORM_PLUGIN_PATH"sv,
+    "XDG_DATA_HOME"sv, "XDG_DATA_DIRS"sv, "XDG_CONFIG_HOME"sv, "XDG_CONFIG_DIRS"sv, "XDG_CACHE_HOME"sv, "FC_LANG"sv,
+    "UBSAN_OPTIONS"sv, "LSAN_OPTIONS"sv,
 };
-constexpr std::array keptPrefixes = {std::string_view("LC_"), std::string_view("FONTCONFIG_")};
+// clang-format on
+constexpr std::array keptPrefixes = {"LC_"sv, "FONTCONFIG_"sv};
 
 bool kept(std::string_view name)
 {
