@@ -1,5 +1,6 @@
 #include "platform/decoder_launch.h"
 
+#include "platform/decoder_confinement.h"
 #include "platform/decoder_messages.h"
 
 #include <QFile>
@@ -16,8 +17,6 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace platform {
 
 using namespace decoder_messages;
@@ -32,19 +31,7 @@ DecoderChild launchDecoder()
     const int childEnd = fcntl(ends[1], F_DUPFD_CLOEXEC, childDescriptor + 1);
     close(ends[1]);
 
-    // Under the address sanitizer, an allocation over the limit is to fail as it does without it, rather
-    // than end the process.
-    std::string sanitizer = "ASAN_OPTIONS=allocator_may_return_null=1";
-    const std::string named = std::string(socketVariable) + '=';
-    std::vector<std::string> variables{std::string(named) + std::to_string(childDescriptor)};
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        const std::string_view entry(*variable);
-        if (entry.starts_with("ASAN_OPTIONS="))
-            sanitizer = std::string(entry) + ":allocator_may_return_null=1";
-        else if (!entry.starts_with(named))
-            variables.emplace_back(entry);
-    }
-    variables.push_back(sanitizer);
+    std::vector<std::string> variables = decoder_confinement::decoderEnvironment(childDescriptor);
     std::vector<char*> environment;
     for (std::string& variable : variables)
         environment.push_back(variable.data());
@@ -67,8 +54,10 @@ DecoderChild launchDecoder()
     posix_spawnattr_setflags(&attributes,
                              POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
     DecoderChild child;
-    const bool started = childEnd >= 0 && posix_spawn(&child.process, "/proc/self/exe", &actions, &attributes,
-                                                      arguments, environment.data()) == 0;
+    const bool started = childEnd >= 0 && decoder_confinement::onLastingThread([&] {
+                             return posix_spawn(&child.process, "/proc/self/exe", &actions, &attributes,
+                                                arguments, environment.data()) == 0;
+                         });
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (childEnd >= 0)

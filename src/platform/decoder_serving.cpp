@@ -1,5 +1,6 @@
 // The decoder process's side: it serves one request at a time, each held to its limits by the system.
 
+#include "platform/decoder_confinement.h"
 #include "platform/decoder_messages.h"
 #include "platform/decoder_process.h"
 #include "platform/decoder_serving_speed.h"
@@ -7,7 +8,9 @@
 #include "platform/process_limits.h"
 #include "platform/request_budget.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -146,6 +149,24 @@ std::optional<int> inheritedSocket()
     return socket;
 }
 
+/// What the most demanding kind of request may take.
+std::size_t largestRequest()
+{
+    std::size_t largest = 0;
+    for (const auto& [kind, registered] : handlers())
+        largest = std::max(largest, registered.memory);
+    return largest;
+}
+
+/// Loads the plug-in of each kind of picture now, while the process may still load anything it needs.
+void loadPictureReaders()
+{
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        QBuffer nothing;
+        QImageReader(&nothing, format).canRead();
+    }
+}
+
 } // namespace
 
 bool registerDecoderRequest(const char* kind, DecoderHandler serve, std::size_t memory)
@@ -158,6 +179,7 @@ std::optional<int> serveDecoderRequests(int& argc, char** argv)
     const std::optional<int> socket = inheritedSocket();
     if (!socket)
         return std::nullopt;
+    decoder_confinement::confineAtStart(*socket);
 
     keepPictureMemory();
     // What goes wrong is the parent's to tell, in its own words.
@@ -167,6 +189,8 @@ std::optional<int> serveDecoderRequests(int& argc, char** argv)
     QGuiApplication::setAttribute(Qt::AA_Use96Dpi);
     const QGuiApplication application(argc, argv);
     substituteMissingFonts();
+    loadPictureReaders();
+    decoder_confinement::confineAfterStartUp(largestRequest(), workingRoom);
 
     leaveNoMemoryDump();
     // What a reply was made of is freed beside the next request, which then need not wait for it.

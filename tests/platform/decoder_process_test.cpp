@@ -6,6 +6,7 @@
 #include "support/sandbox.h"
 
 #include <QDataStream>
+#include <QFile>
 #include <QIODevice>
 
 #include <gtest/gtest.h>
@@ -150,9 +151,9 @@ DecoderReply forge(const platform::DecoderCall& call)
     const auto length = std::size_t(picture.sizeInBytes());
     PictureHead head{picture.width(), picture.height(), qint32(picture.bytesPerLine()), picture.format(), 0};
     platform::MemoryFile file = platform::MemoryFile::make(length);
+    // The decoder may write no file, so the suite hands it one that holds the pixels already.
     if (forgery == Forgery::fileOnDisk)
-        file = platform::MemoryFile(
-            open(support::homePath("pixels").toLocal8Bit(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        file = platform::MemoryFile(fcntl(call.file, F_DUPFD_CLOEXEC, 0));
     if (forgery == Forgery::farLonger)
         file = platform::MemoryFile::make(std::size_t{1} << 46);
     (void)!pwrite(file.descriptor(), picture.constBits(), length, 0);
@@ -316,9 +317,19 @@ TEST_F(DecoderProcess, RefusesForgedRepliesWithinTheWallClock)
         {"announces data", Forgery::announcesData, DecoderEnd::late},
         {"closes and lives", Forgery::closesAndLives, DecoderEnd::died},
     };
+    const QImage pixels = forgedPicture();
+    const QString onDisk = support::homePath("pixels");
+    QFile written(onDisk);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
+    written.close();
     for (const auto& [name, forged, end] : cases) {
+        const int file =
+            forged == Forgery::fileOnDisk ? open(onDisk.toLocal8Bit(), O_RDONLY | O_CLOEXEC) : -1;
         const auto asked = std::chrono::steady_clock::now();
-        const platform::DecoderOutcome outcome = askDecoder("test forge", forgery(forged));
+        const platform::DecoderOutcome outcome = askDecoder("test forge", forgery(forged), file);
+        if (file >= 0)
+            close(file);
         const auto took = std::chrono::steady_clock::now() - asked;
         EXPECT_EQ(outcome.end, end) << name;
         EXPECT_LT(took, wallClock + milliseconds(500)) << name;
