@@ -1,5 +1,6 @@
 // Opening a 12-megapixel JPEG and a 32 x 32 icon, in this process and through the decoder process, side by
-// side: the decoder process keeps the windows safe from any file, and must cost next to nothing for that.
+// side, in a session's first open and in those after it: the decoder process keeps the windows safe from any
+// file, and must cost next to nothing for that.
 // And how soon a JPEG that would cost far more than its picture is refused.
 
 #include "formats/bounded_decoding.h"
@@ -7,12 +8,16 @@
 #include "formats/jpeg_scans.h"
 #include "formats/picture_loader.h"
 #include "harness.h"
+#include "platform/decoder_process.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 
+#include <chrono>
+#include <ctime>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -82,16 +87,58 @@ void countScans(benchmark::State& state)
         benchmark::DoNotOptimize(formats::countJpegScans(bytes).scans);
 }
 
-void open(benchmark::State& state, formats::LoadResult (*load)(const QString&, QColor), const QString& path)
+using Load = formats::LoadResult (*)(const QString&, QColor);
+
+/// The processor time of both processes, this one's and the decoder's, which the benchmark's own figure
+/// leaves out.
+std::chrono::nanoseconds processorTime()
 {
-    // The first open starts the decoder process; the figure is for every open after it.
+    timespec own{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &own);
+    return std::chrono::seconds(own.tv_sec) + std::chrono::nanoseconds(own.tv_nsec) +
+           platform::decoderProcessorTime();
+}
+
+void countProcessorTime(benchmark::State& state, std::chrono::nanoseconds used)
+{
+    state.counters["cpu_ms"] = benchmark::Counter(std::chrono::duration<double, std::milli>(used).count(),
+                                                  benchmark::Counter::kAvgIterations);
+}
+
+void read(benchmark::State& state, Load load, const QString& path, std::chrono::nanoseconds& used)
+{
+    const auto before = processorTime();
+    const formats::LoadResult loaded = load(path, Qt::white);
+    used += processorTime() - before;
+    if (!loaded)
+        state.SkipWithError("The picture was not read.");
+    benchmark::DoNotOptimize(loaded.picture.constBits());
+}
+
+/// Every open of a session after its first.
+void open(benchmark::State& state, Load load, const QString& path)
+{
     load(path, Qt::white);
+    std::chrono::nanoseconds used{};
+    for (auto _ : state)
+        read(state, load, path, used);
+    countProcessorTime(state, used);
+}
+
+/// A session's first open: the decoder process was started beside the editor's own start-up, whose splash
+/// stays for 1.2 s before the user can ask for a file.
+void openFirst(benchmark::State& state, const QString& path)
+{
+    std::chrono::nanoseconds used{};
     for (auto _ : state) {
-        const formats::LoadResult loaded = load(path, Qt::white);
-        if (!loaded)
-            state.SkipWithError("The picture was not read.");
-        benchmark::DoNotOptimize(loaded.picture.constBits());
+        state.PauseTiming();
+        platform::endDecoder();
+        platform::startDecoder();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        state.ResumeTiming();
+        read(state, formats::loadPictureApart, path, used);
     }
+    countProcessorTime(state, used);
 }
 
 const bool registered = [] {
@@ -100,11 +147,15 @@ const bool registered = [] {
     bench::add("open_photo_apart",
                [](benchmark::State& state) { open(state, formats::loadPictureApart, photoFile()); });
     bench::add(
+        "open_photo_apart_first", [](benchmark::State& state) { openFirst(state, photoFile()); }, 5);
+    bench::add(
         "open_icon_in_process",
         [](benchmark::State& state) { open(state, formats::loadPicture, iconFile()); }, 200);
     bench::add(
         "open_icon_apart",
         [](benchmark::State& state) { open(state, formats::loadPictureApart, iconFile()); }, 200);
+    bench::add(
+        "open_icon_apart_first", [](benchmark::State& state) { openFirst(state, iconFile()); }, 5);
     bench::add("open_empty_scans_apart", [](benchmark::State& state) { refuse(state, emptyScansFile(100)); });
     bench::add("open_20000_empty_scans_apart",
                [](benchmark::State& state) { refuse(state, emptyScansFile(20'000)); });

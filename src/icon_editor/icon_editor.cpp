@@ -7,6 +7,7 @@
 #include "controls/top_level_windows.h"
 #include "icon_editor/model/icon_document.h"
 #include "icon_editor/window/editor_window.h"
+#include "platform/decoder_process.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
 #include "shell/pictures.h"
@@ -91,6 +92,8 @@ private:
 
 void start(shell::Suite& suite)
 {
+    // So that the editor's first read need not wait for the decoder to start.
+    platform::startDecoder();
     (new FGLLogo(suite))->show();
 }
 

@@ -5,6 +5,7 @@
 #include "controls/top_level_windows.h"
 #include "picture_editor/editor_window.h"
 #include "platform/artwork.h"
+#include "platform/decoder_process.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
 #include "shell/shell_window.h"
@@ -37,6 +38,8 @@ public:
 
 void start(shell::Suite& suite)
 {
+    // The editor's first read, its background's or the user's, then need not wait for the decoder to start.
+    platform::startDecoder();
     auto* splash = new FAbout(&suite.shellWindow());
     splash->show();
     QTimer::singleShot(splashTime, &suite, [&suite, splash] {

@@ -11,10 +11,16 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <ctime>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <poll.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -28,6 +34,69 @@ constexpr std::chrono::milliseconds endingGrace(500);
 
 /// How long one that has closed its socket has to end, which then tells how it ended.
 constexpr std::chrono::milliseconds closingGrace(100);
+
+/// The decoder and the spare files keep the last picture's memory for the next read; once none has come for
+/// this long, they give it back.
+constexpr std::chrono::seconds idleTime(4);
+
+using Clock = std::chrono::steady_clock;
+
+/// Runs its work on a thread of its own once the time that it was last given has come, with whether the
+/// work is to make ready for more.
+class Alarm {
+public:
+    explicit Alarm(std::function<void(bool again)> work) : work_(std::move(work)) {}
+
+    ~Alarm()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_one();
+        thread_.join();
+    }
+
+    Alarm(const Alarm&) = delete;
+    Alarm& operator=(const Alarm&) = delete;
+
+    void set(Clock::time_point when, bool again)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            when_ = when;
+            again_ = again;
+        }
+        changed_.notify_one();
+    }
+
+private:
+    void wait()
+    {
+        std::unique_lock lock(mutex_);
+        while (!stopping_) {
+            if (!when_) {
+                changed_.wait(lock);
+            } else if (Clock::now() < *when_) {
+                changed_.wait_until(lock, *when_);
+            } else {
+                when_.reset();
+                const bool again = again_;
+                lock.unlock();
+                work_(again);
+                lock.lock();
+            }
+        }
+    }
+
+    const std::function<void(bool)> work_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::optional<Clock::time_point> when_;
+    bool again_ = false;
+    bool stopping_ = false;
+    std::thread thread_{[this] { wait(); }};
+};
 
 DecoderOutcome failed(DecoderEnd end)
 {
@@ -49,7 +118,11 @@ public:
     DecoderClient(const DecoderClient&) = delete;
     DecoderClient& operator=(const DecoderClient&) = delete;
 
-    ~DecoderClient() { end(); }
+    ~DecoderClient()
+    {
+        idle_.reset();
+        end();
+    }
 
     void setLimits(DecoderLimits limits)
     {
@@ -64,13 +137,47 @@ public:
             // Its socket closed, the decoder ends by itself, unless it is stopped or busy.
             close(child_.socket);
             endDecoderWithin(child_, endingGrace);
-            child_ = {};
+            forget();
         }
+    }
+
+    /// Starts the decoder if none is running and no request is under way.
+    void startEarly()
+    {
+        const std::unique_lock serving(mutex_, std::try_to_lock);
+        if (serving && !running())
+            start();
+    }
+
+    /// Gives back the memory kept for the next read soon, and starts no decoder for one.
+    void giveBackSoon() { idle_->set(Clock::now(), false); }
+
+    /// The processor time that the running decoder has used.
+    std::chrono::nanoseconds processorTime() const
+    {
+        clockid_t clock{};
+        timespec used{};
+        const pid_t process = process_;
+        if (process <= 0 || clock_getcpuclockid(process, &clock) != 0 || clock_gettime(clock, &used) != 0)
+            return {};
+        return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
     }
 
     DecoderOutcome ask(const char* kind, const QByteArray& arguments, int file)
     {
-        const std::lock_guard serving(mutex_);
+        DecoderOutcome outcome;
+        {
+            const std::lock_guard serving(mutex_);
+            outcome = askNow(kind, arguments, file);
+        }
+        // Set once the request has let go, so that the alarm finds no request under way when it comes.
+        idle_->set(Clock::now() + idleTime, true);
+        return outcome;
+    }
+
+private:
+    DecoderOutcome askNow(const char* kind, const QByteArray& arguments, int file)
+    {
         const auto deadline = std::chrono::steady_clock::now() + limits_.wallClock;
         // A decoder that spoke unasked, as with a reply sent twice, is not to be believed with this one.
         if (running() && spokeUnasked())
@@ -133,7 +240,21 @@ public:
         return outcome;
     }
 
-private:
+    /// The memory of the last picture goes back to the system: the spare files, and the decoder with its
+    /// heap, in whose place a new one is started if more reads are to come. A read under way keeps both,
+    /// and sets the alarm again at its end.
+    void giveBack(bool again)
+    {
+        const std::unique_lock serving(mutex_, std::try_to_lock);
+        if (!serving)
+            return;
+        spares_.release();
+        if (child_.process > 0)
+            stop(DecoderEnd::died);
+        if (again)
+            start();
+    }
+
     /// Whether the decoder is still there; one that has ended is forgotten.
     bool running()
     {
@@ -156,6 +277,7 @@ private:
     bool start()
     {
         child_ = launchDecoder();
+        process_ = child_.process;
         return child_.process > 0;
     }
 
@@ -187,13 +309,16 @@ private:
         if (child_.socket >= 0)
             close(child_.socket);
         child_ = {};
+        process_ = -1;
     }
 
     std::mutex mutex_;
     SpareFiles spares_;
     DecoderLimits limits_ = defaultDecoderLimits;
     DecoderChild child_;
+    std::atomic<pid_t> process_ = -1;
     quint64 serial_ = 0;
+    std::optional<Alarm> idle_{std::in_place, [this](bool again) { giveBack(again); }};
 };
 
 DecoderClient& client()
@@ -217,6 +342,21 @@ DecoderOutcome askDecoder(const char* kind, const QByteArray& arguments, int fil
 void endDecoder()
 {
     client().end();
+}
+
+void startDecoder()
+{
+    client().startEarly();
+}
+
+void releaseDecoderMemory()
+{
+    client().giveBackSoon();
+}
+
+std::chrono::nanoseconds decoderProcessorTime()
+{
+    return client().processorTime();
 }
 
 } // namespace platform

@@ -81,6 +81,18 @@ DecoderOutcome askDecoder(const char* kind, const QByteArray& arguments, int fil
 /// is closed, and is then killed. The next request starts another.
 void endDecoder();
 
+/// Starts the decoder process now, if none is running, so that the first read need not wait for it to start:
+/// for a window to call as it starts. A read that comes a few seconds after the last finds a decoder started
+/// afresh, the memory of the last picture given back.
+void startDecoder();
+
+/// Gives back soon, on a thread of its own, the memory that the decoder process and its spare files keep for
+/// the next read, and leaves no decoder running: for when no read is to be expected.
+void releaseDecoderMemory();
+
+/// The processor time that the running decoder process has used so far, for the benchmark.
+std::chrono::nanoseconds decoderProcessorTime();
+
 /// The decoder process's main(), to be called first in main(): it serves requests until its parent goes, then
 /// gives the exit status. In any other process it returns at once, with nothing.
 std::optional<int> serveDecoderRequests(int& argc, char** argv);

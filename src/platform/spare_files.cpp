@@ -61,6 +61,13 @@ void SpareFiles::makeReady(std::size_t length)
     changed_.notify_one();
 }
 
+void SpareFiles::release()
+{
+    const std::lock_guard lock(mutex_);
+    ready_.clear();
+    length_ = 0;
+}
+
 void SpareFiles::prepare()
 {
     for (;;) {

@@ -33,6 +33,9 @@ public:
     /// Keeps files ready for pictures of `length` bytes.
     void makeReady(std::size_t length);
 
+    /// Lets go of the files made ready, and makes no more until it is asked to.
+    void release();
+
 private:
     void prepare();
 

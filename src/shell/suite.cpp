@@ -1,6 +1,7 @@
 #include "shell/suite.h"
 
 #include "platform/artwork.h"
+#include "platform/decoder_process.h"
 #include "platform/message_box.h"
 #include "platform/programs.h"
 #include "shell/editor_services.h"
@@ -152,6 +153,8 @@ void Suite::editorClosed(Editor editor)
     menus.markOpen(editor, false);
     if (menus.anEditorIsOpen())
         return;
+    // With no editor left there is nothing to read soon.
+    platform::releaseDecoderMemory();
     // One that the tray icon brought up earlier still has this editor's button disabled.
     unloadWelcomeScreen();
     showWelcomeScreen();
