@@ -2,6 +2,8 @@
 
 #include "harness.h"
 
+#include "platform/decoder_confinement.h"
+
 #include <QGuiApplication>
 
 #include <cstdint>
@@ -39,6 +41,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
         fuzz::check(false, qPrintable("no message such as " + message));
     });
+    // The readers can be run shut in as in the decoder process, so that a system call which it may not make
+    // is a finding too. The inputs learnt and the findings are then not written, only told on the terminal.
+    if (qEnvironmentVariableIsSet("LUMQUIST_FUZZ_CONFINED"))
+        platform::decoder_confinement::confineAfterStartUp(std::size_t{4} << 30, std::size_t{256} << 20);
     return 0;
 }
 

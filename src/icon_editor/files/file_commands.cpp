@@ -111,7 +111,9 @@ void FileCommands::extractIcon()
 {
     if (!SaveChangesPrompt())
         return;
-    // As for Open, the tools are put down before the dialog.
+    // The answer to the question stands even if the dialog is then cancelled: the drawing stays, no longer
+    // counted as changed. As for Open, the tools are put down before the dialog.
+    icon_.markUnmodified();
     icon_.putToolsDown();
     const auto choice = chooseFile(&editor_, FileDialog::extract);
     if (!choice)

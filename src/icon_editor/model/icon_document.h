@@ -24,6 +24,7 @@ public:
 
     bool isModified() const { return IconModified; }
     void markModified() { IconModified = true; }
+    void markUnmodified() { IconModified = false; }
 
     /// Begins on another icon, unmodified, on top of the history so far.
     void begin(const QImage& picture, const QString& path);

@@ -65,9 +65,12 @@ TEST(SaveQuestion, NothingIsGivenUpUnlessTheUserSaysNoOrTheSaveSucceeds)
             NoPrompts prompts;
             icon_editor::Workbench tools(bench.icon, prompts);
             holdSomething(tools, piece);
+            bench.icon.markModified();
             bench.user.answers(QMessageBox::No).cancels();
             (bench.files.*command)();
-            bench.expectUntouched();
+            EXPECT_TRUE(looksLike(bench.icon.canvas(), drawing()));
+            EXPECT_EQ(bench.icon.isModified(), command != &FileCommands::extractIcon)
+                << "Extract Icon takes the No for good";
             EXPECT_EQ(bench.icon.offersUndo(), command != &FileCommands::open)
                 << "Open puts Undo away before its dialog";
             EXPECT_TRUE(holdsNothing(tools)) << piece;
