@@ -21,6 +21,11 @@ namespace platform {
 
 using namespace decoder_messages;
 
+void prepareDecoderLaunch()
+{
+    decoder_confinement::onLastingThread([] { return true; });
+}
+
 DecoderChild launchDecoder()
 {
     int ends[2];

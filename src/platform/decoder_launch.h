@@ -11,6 +11,10 @@ struct DecoderChild {
     int socket = -1;    ///< The suite's end.
 };
 
+/// Makes ready what starts the decoder: whatever is made after this call is gone before it, and may start a
+/// decoder as long as it lives.
+void prepareDecoderLaunch();
+
 /// Starts the program's own file as the decoder, in a process group of its own, with the other end of a new
 /// socket. Nothing if it cannot be started.
 DecoderChild launchDecoder();

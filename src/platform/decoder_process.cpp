@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -114,7 +115,9 @@ std::size_t pixelLength(const std::vector<PictureHead>& heads)
 
 class DecoderClient {
 public:
-    DecoderClient() = default;
+    // So that the decoder outlives no client: at the exit this client ends it, and its alarm may start one
+    // until then.
+    DecoderClient() { prepareDecoderLaunch(); }
     DecoderClient(const DecoderClient&) = delete;
     DecoderClient& operator=(const DecoderClient&) = delete;
 
@@ -135,7 +138,7 @@ public:
         const std::lock_guard serving(mutex_);
         if (child_.process > 0) {
             // Its socket closed, the decoder ends by itself, unless it is stopped or busy.
-            close(child_.socket);
+            close(std::exchange(child_.socket, -1));
             endDecoderWithin(child_, endingGrace);
             forget();
         }
