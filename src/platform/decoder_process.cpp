@@ -17,6 +17,7 @@
 #include <ctime>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <poll.h>
 #include <sys/wait.h>
@@ -234,8 +235,14 @@ private:
         MemoryFile pixels = inSpare ? std::move(spare) : MemoryFile(received.take());
         if (received.count > 0)
             return failed(stop(DecoderEnd::refused));
-        std::optional<QList<QImage>> pictures = picturesOfReply(
-            reply, heads, std::move(pixels), inSpare ? PixelFile::spare : PixelFile::received);
+        std::optional<QList<QImage>> pictures;
+        try {
+            pictures = picturesOfReply(reply, heads, std::move(pixels),
+                                       inSpare ? PixelFile::spare : PixelFile::received);
+        } catch (const std::bad_alloc&) {
+            // The decoder had the memory for the pictures, but this process has not.
+            return failed(stop(DecoderEnd::outOfMemory));
+        }
         if (!pictures)
             return failed(stop(DecoderEnd::refused));
         spares_.makeReady(pixelLength(heads));

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <fcntl.h>
+#include <new>
 #include <sys/mman.h>
 #include <sys/stat.h>
 
@@ -96,7 +97,7 @@ std::optional<QList<QImage>> picturesOfReply(const ReplyHead& head, std::span<co
         return std::nullopt;
     // The suite's own spare file may be mapped already, for reading only.
     if (file.mappedLength() < needed && !file.mapForReading(std::size_t(needed)))
-        return std::nullopt;
+        throw std::bad_alloc();
 
     auto* mapping = new SharedMapping{file.address(), file.mappedLength(), int(heads.size())};
     file.takeMapping();

@@ -23,7 +23,8 @@ enum class PixelFile { spare, received };
 /// The pictures that `heads` place in `file`, or nothing if the reply is not to be believed. Nothing is
 /// mapped before the heads are found sound and the file as long as they need; the file is then sealed against
 /// writing, which fails while the decoder still has it mapped for writing, and the pictures lie over a
-/// mapping for reading only, copied on their first change.
+/// mapping for reading only, copied on their first change. Throws std::bad_alloc if this process has no room
+/// for that mapping.
 std::optional<QList<QImage>> picturesOfReply(const ReplyHead& head, std::span<const PictureHead> heads,
                                              MemoryFile file, PixelFile origin);
 
