@@ -130,14 +130,17 @@ AnimatedCursor readAnimatedCursor(QByteArrayView bytes)
 
 QByteArray encodeAnimatedCursor(const QByteArrayList& frames, quint32 rate)
 {
-    if (frames.isEmpty())
-        return {};
+    const bool sound = !frames.isEmpty() && std::ranges::all_of(frames, [](const QByteArray& frame) {
+        return bool(decodeIcon(frame));
+    });
+    return sound ? assembleAnimatedCursor(frames, rate) : QByteArray();
+}
+
+QByteArray assembleAnimatedCursor(const QByteArrayList& frames, quint32 rate)
+{
     QByteArray icons;
-    for (const QByteArray& frame : frames) {
-        if (!decodeIcon(frame))
-            return {};
+    for (const QByteArray& frame : frames)
         icons += chunk("icon", frame);
-    }
 
     const QByteArray info = textChunk("INAM", "Made with Glyphora") + textChunk("IART", " Icotrellis ");
     const QByteArray header =

@@ -19,6 +19,9 @@ namespace formats {
 /// Empty unless there are frames and each is a sound cursor or icon file (see loadIconFile).
 QByteArray encodeAnimatedCursor(const QByteArrayList& frames, quint32 rate);
 
+/// As encodeAnimatedCursor, of frames found sound already, which it takes as they are.
+QByteArray assembleAnimatedCursor(const QByteArrayList& frames, quint32 rate);
+
 struct AnimatedCursor {
     struct Step {
         QImage picture; ///< Format_ARGB32.

@@ -160,10 +160,12 @@ platform::DecoderReply serveIcon(const platform::DecoderCall& call)
     return {streamed(qint32(icon.error), icon.hotspot), pictureIf(icon.picture, icon.error)};
 }
 
+/// Whether the bytes that the suite read are a sound icon or cursor.
 platform::DecoderReply serveIconFile(const platform::DecoderCall& call)
 {
-    const IconFile file = loadIconFileFrom(call.file);
-    return {streamed(qint32(file.error), file.bytes), {}};
+    QByteArray bytes;
+    readArguments(call.arguments, bytes);
+    return {streamed(qint32(decodeIcon(bytes).error)), {}};
 }
 
 platform::DecoderReply serveAnimatedCursor(const platform::DecoderCall& call)
@@ -184,12 +186,13 @@ platform::DecoderReply serveAnimatedCursor(const platform::DecoderCall& call)
     return reply;
 }
 
+/// Whether there are frames and each is a sound icon or cursor.
 platform::DecoderReply serveAnimation(const platform::DecoderCall& call)
 {
     QByteArrayList frames;
-    quint32 rate = 0;
-    readArguments(call.arguments, frames, rate);
-    return {streamed(qint32(LoadError::none), encodeAnimatedCursor(frames, rate)), {}};
+    readArguments(call.arguments, frames);
+    const bool sound = !encodeAnimatedCursor(frames, 0).isEmpty();
+    return {streamed(qint32(sound ? LoadError::none : LoadError::damaged)), {}};
 }
 
 constexpr char pictureKind[] = "picture";
@@ -240,9 +243,17 @@ Icon loadIconApart(const QString& path)
 
 IconFile loadIconFileApart(const QString& path)
 {
-    return askToRead<IconFile>(
-        iconFileKind, path, {},
-        [](QDataStream& in, const QList<QImage>&, IconFile& file) { in >> file.bytes; });
+    const Opened opened(path);
+    if (opened.error != LoadError::none)
+        return {{}, opened.error};
+    // The bytes are read here, and the decoder only says whether they are sound: an animated cursor made of
+    // them then holds the file's own bytes, whatever the decoder sends.
+    IconFile file = attempt([&] { return IconFile{readFile(opened.file.descriptor(), isIconOrCursor)}; });
+    if (!file)
+        return file;
+    const IconFile checked = ask<IconFile>(iconFileKind, streamed(file.bytes), -1,
+                                           [](QDataStream&, const QList<QImage>&, IconFile&) {});
+    return checked ? file : checked;
 }
 
 AnimatedCursor loadAnimatedCursorApart(const QString& path)
@@ -274,12 +285,13 @@ AnimatedCursor loadAnimatedCursorApart(const QString& path)
 
 EncodedAnimation encodeAnimatedCursorApart(const QByteArrayList& frames, quint32 rate)
 {
-    return ask<EncodedAnimation>(animationKind, streamed(frames, rate), -1,
-                                 [](QDataStream& in, const QList<QImage>&, EncodedAnimation& encoded) {
-                                     in >> encoded.bytes;
-                                     if (encoded.bytes.isEmpty())
-                                         encoded.error = LoadError::damaged;
-                                 });
+    // The decoder decodes each frame to check it; the file is put together here, of the frames as they are,
+    // so that nothing that the decoder sends is written.
+    EncodedAnimation encoded = ask<EncodedAnimation>(
+        animationKind, streamed(frames), -1, [](QDataStream&, const QList<QImage>&, EncodedAnimation&) {});
+    if (encoded)
+        encoded.bytes = assembleAnimatedCursor(frames, rate);
+    return encoded;
 }
 
 } // namespace formats

@@ -146,13 +146,4 @@ IconFile loadIconFile(const QString& path)
     });
 }
 
-IconFile loadIconFileFrom(int descriptor)
-{
-    return attempt([&] {
-        const QByteArray bytes = readFile(descriptor, isIconOrCursor);
-        readIcon(bytes);
-        return IconFile{bytes};
-    });
-}
-
 } // namespace formats

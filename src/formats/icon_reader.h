@@ -33,7 +33,6 @@ struct IconFile {
 
 /// The bytes of a file, provided that they are a sound icon or cursor.
 IconFile loadIconFile(const QString& path);
-IconFile loadIconFileFrom(int descriptor);
 
 bool isIconOrCursor(QByteArrayView start);
 
