@@ -210,10 +210,11 @@ constexpr char animationKind[] = "animation";
 
 LoadResult askForPicture(const QString& path, QColor background, bool withAlpha)
 {
+    const QImage::Format format = withAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;
     return askToRead<LoadResult>(pictureKind, path, streamed(background, withAlpha),
-                                 [](QDataStream&, const QList<QImage>& pictures, LoadResult& result) {
+                                 [format](QDataStream&, const QList<QImage>& pictures, LoadResult& result) {
                                      result.picture = pictures.value(0);
-                                     if (result.picture.isNull() || pictures.size() != 1)
+                                     if (pictures.size() != 1 || result.picture.format() != format)
                                          result = {{}, LoadError::damaged};
                                  });
 }
@@ -236,7 +237,8 @@ Icon loadIconApart(const QString& path)
                            [](QDataStream& in, const QList<QImage>& pictures, Icon& icon) {
                                in >> icon.hotspot;
                                icon.picture = pictures.value(0);
-                               if (pictures.size() != 1 || !inside(icon.hotspot, icon.picture))
+                               if (pictures.size() != 1 || icon.picture.format() != QImage::Format_ARGB32 ||
+                                   !inside(icon.hotspot, icon.picture))
                                    icon = {{}, {}, LoadError::damaged};
                            });
 }
@@ -273,8 +275,8 @@ AnimatedCursor loadAnimatedCursorApart(const QString& path)
                 StepHead step{};
                 in >> step.frame >> step.hotspot >> step.milliseconds;
                 const QImage frame = frames.value(step.frame);
-                if (frame.isNull() || !inside(step.hotspot, frame) || step.milliseconds < shortestStep ||
-                    step.milliseconds > longestStep) {
+                if (frame.format() != QImage::Format_ARGB32 || !inside(step.hotspot, frame) ||
+                    step.milliseconds < shortestStep || step.milliseconds > longestStep) {
                     cursor = {{}, LoadError::damaged};
                     return;
                 }
