@@ -17,6 +17,8 @@ constexpr uchar startOfScan = 0xDA;
 constexpr uchar endOfImage = 0xD9;
 constexpr uchar startOfImage = 0xD8;
 constexpr uchar temporary = 0x01;
+constexpr uchar hierarchy = 0xDE;
+constexpr uchar lsFrame = 0xF7;
 
 bool isRestart(uchar code)
 {
@@ -56,6 +58,8 @@ public:
                 break;
             const QByteArrayView segment = bytes_.sliced(position_ + 2, length - 2);
             position_ += length;
+            if ((*code == hierarchy || *code == lsFrame) && found_.size.isEmpty())
+                found_.readableKind = false;
             if (isStartOfFrame(*code)) {
                 // A decoder refuses a second frame, so what follows it is never decoded.
                 if (!found_.size.isEmpty() || !components_.empty() || !readFrame(*code, segment))
@@ -105,6 +109,8 @@ private:
         found_.size = QSize(width, height);
         found_.progressive = code == 0xC2 || code == 0xC6 || code == 0xCA || code == 0xCE;
         found_.arithmetic = code >= 0xC9;
+        const bool read = code == 0xC0 || code == 0xC1 || code == 0xC2 || code == 0xC9 || code == 0xCA;
+        found_.readableKind = found_.readableKind && read && at(0) == 8;
         return true;
     }
 

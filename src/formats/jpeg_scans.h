@@ -12,6 +12,10 @@ struct JpegScans {
     bool arithmetic = false;
     int scans = 0;
     int emptyScans = 0; ///< Scans that carry almost no bytes for the blocks they cover.
+    /// Whether libjpeg reads the kind of frame: 8 bits a sample, sequential or progressive, in Huffman or
+    /// arithmetic codes; not 12 or 16 bits, lossless frames or those of a hierarchy. A file without a frame
+    /// header counts as readable, and is left for the decoder to find damaged.
+    bool readableKind = true;
 };
 
 /// A progressive decoder passes over the whole picture for every scan, so a scan costs about as much whether
@@ -23,7 +27,7 @@ inline constexpr int maxEmptyJpegScans = 64;
 inline constexpr qint64 emptyScanBlocksPerByte = 256;
 
 /// Follows the markers as a decoder would, skipping what it would skip, and stops at the end of the picture
-/// or of the bytes. It judges nothing but the scans.
+/// or of the bytes. It judges nothing but the scans and the kind of frame.
 JpegScans countJpegScans(QByteArrayView bytes);
 
 /// The scans, after refusing as damaged a file whose scans could not carry a picture: more than a decoder

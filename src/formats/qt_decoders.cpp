@@ -174,40 +174,12 @@ QByteArray onScreenOfItsOwn(QByteArrayView bytes, const GifImage& image)
     return file;
 }
 
-/// libjpeg reads frames of 8 bits a sample, sequential or progressive, in Huffman or arithmetic codes: not
-/// frames of 12 or 16 bits, lossless ones or those of a hierarchy. The first frame header tells; a file that
-/// has none is left for the decoder to find damaged.
-bool isReadableJpegKind(QByteArrayView bytes)
-{
-    constexpr uchar hierarchy = 0xDE;
-    constexpr uchar lsFrame = 0xF7;
-    const auto byteAt = [&](qsizetype at) { return at < bytes.size() ? uchar(bytes[at]) : 0; };
-    qsizetype at = 2;
-    while (at + 4 < bytes.size() && byteAt(at) == 0xFF) {
-        const uchar marker = byteAt(at + 1);
-        if (marker == 0xFF) {
-            ++at;
-            continue;
-        }
-        if (marker == hierarchy || marker == lsFrame)
-            return false;
-        const bool frame =
-            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            const bool read =
-                marker == 0xC0 || marker == 0xC1 || marker == 0xC2 || marker == 0xC9 || marker == 0xCA;
-            return read && byteAt(at + 4) == 8;
-        }
-        at += 2 + (byteAt(at + 2) << 8 | byteAt(at + 3));
-    }
-    return true;
-}
-
 /// The kind of coding that sets the cost of decoding, after refusing as damaged a file whose scans could not
-/// carry a picture.
+/// carry a picture, and one of a kind that libjpeg does not read.
 Coding jpegCoding(QByteArrayView bytes)
 {
     const JpegScans scans = checkedJpegScans(bytes);
+    require(scans.readableKind, LoadError::unsupportedKind);
     return scans.arithmetic    ? Coding::arithmeticJpeg
            : scans.progressive ? Coding::progressiveJpeg
                                : Coding::jpeg;
@@ -251,7 +223,6 @@ QImage readJpeg(QByteArrayView bytes)
 
 QImage readReducedJpeg(QByteArrayView bytes, QSize bounds)
 {
-    require(isReadableJpegKind(bytes), LoadError::unsupportedKind);
     const Coding coding = jpegCoding(bytes);
     QImage picture = decode(bytes, "jpeg", coding, bounds);
     if (picture.isNull())
