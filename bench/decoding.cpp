@@ -8,7 +8,7 @@
 #include "formats/jpeg_scans.h"
 #include "formats/picture_loader.h"
 #include "harness.h"
-#include "platform/decoder_process.h"
+#include "platform/decoder/suite_side.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,6 +1,6 @@
 // Runs the benchmarks that the other files register, inside an application that needs no display.
 
-#include "platform/decoder_process.h"
+#include "platform/decoder/decoder_side.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 
 #include "harness.h"
 
-#include "platform/decoder_confinement.h"
+#include "platform/decoder/confinement.h"
 
 #include <QGuiApplication>
 

@@ -6,8 +6,9 @@
 
 #include "formats/decoding.h"
 #include "formats/picture_loader.h"
-#include "platform/decoder_messages.h"
-#include "platform/decoder_process.h"
+#include "platform/decoder/decoder_side.h"
+#include "platform/decoder/suite_side.h"
+#include "platform/decoder/wire.h"
 #include "platform/readable_file.h"
 
 #include <QDataStream>

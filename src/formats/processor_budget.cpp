@@ -4,7 +4,7 @@
 #include "formats/processor_budget.h"
 
 #include "formats/decoding.h"
-#include "platform/decoder_process.h"
+#include "platform/decoder/decoder_side.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "controls/top_level_windows.h"
 #include "icon_editor/model/icon_document.h"
 #include "icon_editor/window/editor_window.h"
-#include "platform/decoder_process.h"
+#include "platform/decoder/suite_side.h"
 #include "platform/message_box.h"
 #include "platform/twips.h"
 #include "shell/pictures.h"

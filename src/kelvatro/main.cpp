@@ -3,7 +3,7 @@
 #include "icon_editor/icon_editor.h"
 #include "picture_editor/picture_editor.h"
 #include "platform/application.h"
-#include "platform/decoder_process.h"
+#include "platform/decoder/decoder_side.h"
 #include "platform/settings.h"
 #include "shell/suite.h"
 

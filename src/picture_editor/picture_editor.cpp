@@ -5,7 +5,7 @@
 #include "controls/top_level_windows.h"
 #include "picture_editor/editor_window.h"
 #include "platform/artwork.h"
-#include "platform/decoder_process.h"
+#include "platform/decoder/suite_side.h"
 #include "platform/twips.h"
 #include "platform/windows.h"
 #include "shell/shell_window.h"

@@ -3,7 +3,8 @@
 #include "platform/file_icon.h"
 
 #include "platform/decode_beside.h"
-#include "platform/decoder_process.h"
+#include "platform/decoder/decoder_side.h"
+#include "platform/decoder/suite_side.h"
 #include "platform/readable_file.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "shell/suite.h"
 
 #include "platform/artwork.h"
-#include "platform/decoder_process.h"
+#include "platform/decoder/suite_side.h"
 #include "platform/message_box.h"
 #include "platform/programs.h"
 #include "shell/editor_services.h"

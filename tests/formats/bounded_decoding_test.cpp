@@ -9,7 +9,7 @@
 #include "formats/picture_loader.h"
 #include "formats/pictures.h"
 #include "metafiles.h"
-#include "platform/decoder_process.h"
+#include "platform/decoder/suite_side.h"
 #include "platform/process_limits.h"
 #include "support/sandbox.h"
 

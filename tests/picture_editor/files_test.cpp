@@ -5,7 +5,7 @@
 #include "formats/jpegs.h"
 #include "formats/metafiles.h"
 #include "picture_editor/running_editor.h"
-#include "platform/decoder_process.h"
+#include "platform/decoder/suite_side.h"
 #include "platform/settings.h"
 #include "shell/shell_menus.h"
 #include "shell/shell_window.h"

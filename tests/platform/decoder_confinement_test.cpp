@@ -1,7 +1,8 @@
 // The decoder process shut in: what a request that has taken it over can still reach, and what the process
 // was given to start with.
 
-#include "platform/decoder_process.h"
+#include "platform/decoder/decoder_side.h"
+#include "platform/decoder/suite_side.h"
 #include "support/sandbox.h"
 
 #include <QDataStream>

@@ -1,8 +1,9 @@
 // The decoder process: what it gives back, and how it ends when a request goes over its limits.
 
-#include "platform/decoder_messages.h"
-#include "platform/decoder_process.h"
-#include "platform/memory_file.h"
+#include "platform/decoder/decoder_side.h"
+#include "platform/decoder/memory_file.h"
+#include "platform/decoder/suite_side.h"
+#include "platform/decoder/wire.h"
 #include "support/sandbox.h"
 
 #include <QDataStream>

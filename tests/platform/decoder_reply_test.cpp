@@ -1,7 +1,7 @@
 // The suite's checks of a decoder's reply, tried on forged replies without a process: nothing that the heads
 // and the file do not bear out is believed, and what is believed cannot be changed from outside.
 
-#include "platform/decoder_reply.h"
+#include "platform/decoder/reply_check.h"
 #include "support/sandbox.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The main() of every test program: an application with no display, and a fresh sandbox for each test.
 
 #include "platform/application.h"
-#include "platform/decoder_process.h"
+#include "platform/decoder/decoder_side.h"
 #include "support/sandbox.h"
 
 #include <gmock/gmock.h>

@@ -7,7 +7,7 @@
 #include "icon_editor/files/dialog_memory.h"
 #include "icon_editor/files/file_bench.h"
 #include "icon_editor/widgets/pixel_box.h"
-#include "platform/decoder_process.h"
+#include "platform/decoder/suite_side.h"
 #include "platform/folders.h"
 #include "support/held_input.h"
 

@@ -1,4 +1,4 @@
-#include "platform/decoder_messages.h"
+#include "platform/decoder/wire.h"
 
 #include <algorithm>
 #include <cerrno>

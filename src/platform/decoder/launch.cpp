@@ -1,7 +1,7 @@
-#include "platform/decoder_launch.h"
+#include "platform/decoder/launch.h"
 
-#include "platform/decoder_confinement.h"
-#include "platform/decoder_messages.h"
+#include "platform/decoder/confinement.h"
+#include "platform/decoder/wire.h"
 
 #include <QFile>
 

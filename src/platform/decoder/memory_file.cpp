@@ -1,4 +1,4 @@
-#include "platform/memory_file.h"
+#include "platform/decoder/memory_file.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

@@ -1,23 +1,16 @@
-// Files that the user names are decoded in a process of the suite's own program, which the system holds to a
-// time and a memory limit, so that no file can hold the suite or take its memory.
+// The suite's side of the decoder process: files that the user names are decoded in a process of the suite's
+// own program, which the system holds to a time and a memory limit, so that no file can hold the suite or
+// take its memory.
 #pragma once
 
+#include "platform/decoder/reply.h"
+
 #include <QByteArray>
-#include <QImage>
-#include <QList>
 
 #include <chrono>
-#include <cstddef>
 #include <optional>
 
 namespace platform {
-
-/// What the decoder process gives back for a request: a few bytes of its own and any number of pictures,
-/// whose pixels come back in shared memory rather than through the socket.
-struct DecoderReply {
-    QByteArray data;
-    QList<QImage> pictures;
-};
 
 enum class DecoderEnd {
     replied,
@@ -33,26 +26,6 @@ struct DecoderOutcome {
     DecoderReply reply; ///< Empty unless `end` is `replied`.
 };
 
-/// A request as the decoder process receives it.
-struct DecoderCall {
-    QByteArray arguments;
-    /// The file that the suite opened for the request to read, or -1: the handler's to read, not to close.
-    /// It is a regular file opened for reading only, positioned at its start.
-    int file = -1;
-    /// For tests of the suite's side that forge a reply: the socket to the suite and the serial that a reply
-    /// must echo. A handler writes nothing there.
-    int socket = -1;
-    quint64 serial = 0;
-};
-
-/// Serves one kind of request inside the decoder process. It may throw std::bad_alloc.
-using DecoderHandler = DecoderReply (*)(const DecoderCall& call);
-
-/// Makes a kind of request known, by a namespace-scope registration in the file that asks for it. The decoder
-/// is the asking program itself, so it has every kind that its parent can ask for. `memory` is the address
-/// space that one request may take beyond what the process holds when it begins.
-bool registerDecoderRequest(const char* kind, DecoderHandler serve, std::size_t memory);
-
 /// The limits that each request is held to.
 struct DecoderLimits {
     std::chrono::seconds processorTime;
@@ -65,11 +38,6 @@ inline constexpr DecoderLimits defaultDecoderLimits{std::chrono::seconds(15), st
 
 /// For the tests, which cannot wait as long as a user can.
 void setDecoderLimits(DecoderLimits limits);
-
-/// In the decoder process, leaves the request being served no more than `budget` of processor time from now,
-/// once its file has said what it will cost; a request that runs over ends as out of time. Elsewhere it does
-/// nothing.
-void limitThisRequest(std::chrono::milliseconds budget);
 
 /// Hands a request to the decoder process, starting one if none is running, and waits for its reply within
 /// the limits; a process that went over them, or whose reply is not to be believed, is ended. `file`, if not
@@ -92,9 +60,5 @@ void releaseDecoderMemory();
 
 /// The processor time that the running decoder process has used so far, for the benchmark.
 std::chrono::nanoseconds decoderProcessorTime();
-
-/// The decoder process's main(), to be called first in main(): it serves requests until its parent goes, then
-/// gives the exit status. In any other process it returns at once, with nothing.
-std::optional<int> serveDecoderRequests(int& argc, char** argv);
 
 } // namespace platform

@@ -1,7 +1,7 @@
 // The suite's memory files made ready for the decoder's next pictures.
 #pragma once
 
-#include "platform/memory_file.h"
+#include "platform/decoder/memory_file.h"
 
 #include <condition_variable>
 #include <cstddef>

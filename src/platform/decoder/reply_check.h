@@ -2,8 +2,8 @@
 // tried on forged replies. The decoder is untrusted: a file may have taken it over.
 #pragma once
 
-#include "platform/decoder_messages.h"
-#include "platform/memory_file.h"
+#include "platform/decoder/memory_file.h"
+#include "platform/decoder/wire.h"
 
 #include <QImage>
 #include <QList>

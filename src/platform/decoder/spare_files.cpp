@@ -1,4 +1,4 @@
-#include "platform/spare_files.h"
+#include "platform/decoder/spare_files.h"
 
 #include <sys/stat.h>
 

@@ -1,12 +1,12 @@
 // The decoder process's side: it serves one request at a time, each held to its limits by the system.
 
-#include "platform/decoder_confinement.h"
-#include "platform/decoder_messages.h"
-#include "platform/decoder_process.h"
-#include "platform/decoder_serving_speed.h"
+#include "platform/decoder/confinement.h"
+#include "platform/decoder/decoder_side.h"
+#include "platform/decoder/reply_writer.h"
+#include "platform/decoder/request_budget.h"
+#include "platform/decoder/wire.h"
 #include "platform/fonts.h"
 #include "platform/process_limits.h"
-#include "platform/request_budget.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "platform/decoder_serving_speed.h"
+#include "platform/decoder/reply_writer.h"
 
 #include <algorithm>
 #include <cstring>

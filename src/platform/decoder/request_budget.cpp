@@ -1,9 +1,9 @@
 // A timer on the process's processor clock, which sends the same signal as the processor-time limit, but to
 // the millisecond rather than the second.
 
-#include "platform/request_budget.h"
+#include "platform/decoder/request_budget.h"
 
-#include "platform/decoder_process.h"
+#include "platform/decoder/decoder_side.h"
 
 #include <csignal>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "platform/decoder_reply.h"
+#include "platform/decoder/reply_check.h"
 
 #include <atomic>
 #include <fcntl.h>

@@ -3,8 +3,8 @@
 // picture's memory for the next.
 #pragma once
 
-#include "platform/decoder_messages.h"
-#include "platform/memory_file.h"
+#include "platform/decoder/memory_file.h"
+#include "platform/decoder/wire.h"
 
 #include <QImage>
 #include <QList>

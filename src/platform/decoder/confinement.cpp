@@ -1,9 +1,9 @@
 // Shuts the decoder process in: its environment and start on the suite's side, and on its own side the steps
 // it takes before its libraries start and once they have.
 
-#include "platform/decoder_confinement.h"
+#include "platform/decoder/confinement.h"
 
-#include "platform/decoder_messages.h"
+#include "platform/decoder/wire.h"
 #include "platform/process_limits.h"
 
 #include <algorithm>

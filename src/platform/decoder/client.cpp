@@ -1,12 +1,11 @@
 // The suite's side of the decoder process: it hands the process each request and keeps the wall clock, ending
 // a process that goes over it or whose reply is not to be believed.
 
-#include "platform/decoder_process.h"
-
-#include "platform/decoder_launch.h"
-#include "platform/decoder_messages.h"
-#include "platform/decoder_reply.h"
-#include "platform/spare_files.h"
+#include "platform/decoder/launch.h"
+#include "platform/decoder/reply_check.h"
+#include "platform/decoder/spare_files.h"
+#include "platform/decoder/suite_side.h"
+#include "platform/decoder/wire.h"
 
 #include <QScopeGuard>
 
