@@ -5,6 +5,7 @@
 #include "formats/decoding.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -19,6 +20,9 @@ constexpr uchar startOfImage = 0xD8;
 constexpr uchar temporary = 0x01;
 constexpr uchar hierarchy = 0xDE;
 constexpr uchar lsFrame = 0xF7;
+constexpr uchar comment = 0xFE;
+constexpr uchar exif = 0xE1; ///< And XMP.
+constexpr uchar colourProfile = 0xE2;
 
 bool isRestart(uchar code)
 {
@@ -29,6 +33,12 @@ bool isRestart(uchar code)
 bool isStartOfFrame(uchar code)
 {
     return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+}
+
+/// The markers whose contents Qt asks libjpeg to keep.
+bool isSaved(uchar code)
+{
+    return code == comment || code == exif || code == colourProfile;
 }
 
 struct Component {
@@ -60,12 +70,17 @@ public:
             position_ += length;
             if ((*code == hierarchy || *code == lsFrame) && found_.size.isEmpty())
                 found_.readableKind = false;
+            if (isSaved(*code) && ++found_.savedMarkers > maxSavedJpegMarkers)
+                break;
             if (isStartOfFrame(*code)) {
                 // A decoder refuses a second frame, so what follows it is never decoded.
                 if (!found_.size.isEmpty() || !components_.empty() || !readFrame(*code, segment))
                     break;
             } else if (*code == startOfScan) {
                 readScan(segment);
+                // The file is refused by now, whatever follows.
+                if (found_.scans > maxJpegScans || found_.emptyScans > maxEmptyJpegScans)
+                    break;
             }
         }
         return found_;
@@ -107,6 +122,9 @@ private:
             components_.push_back({at(6 + 3 * i), std::max(sampling >> 4, 1), std::max(sampling & 15, 1)});
         }
         found_.size = QSize(width, height);
+        // Of components that share an identifier, a scan names the first.
+        for (auto component = components_.rbegin(); component != components_.rend(); ++component)
+            blocksById_[std::size_t(component->id)] = blocksOf(*component);
         found_.progressive = code == 0xC2 || code == 0xC6 || code == 0xCA || code == 0xCE;
         found_.arithmetic = code >= 0xC9;
         const bool read = code == 0xC0 || code == 0xC1 || code == 0xC2 || code == 0xC9 || code == 0xCA;
@@ -135,13 +153,8 @@ private:
     {
         qint64 blocks = 0;
         const int count = segment.isEmpty() ? 0 : uchar(segment[0]);
-        for (int i = 0; i < count && 1 + 2 * i < segment.size(); ++i) {
-            const int id = uchar(segment[1 + 2 * i]);
-            const auto component =
-                std::ranges::find_if(components_, [id](const Component& c) { return c.id == id; });
-            if (component != components_.end())
-                blocks += blocksOf(*component);
-        }
+        for (int i = 0; i < count && 1 + 2 * i < segment.size(); ++i)
+            blocks += blocksById_[uchar(segment[1 + 2 * i])];
         const qint64 data = entropyCodedLength();
         ++found_.scans;
         if (blocks > data * emptyScanBlocksPerByte)
@@ -177,6 +190,7 @@ private:
     QByteArrayView bytes_;
     qsizetype position_ = 0;
     std::vector<Component> components_;
+    std::array<qint64, 256> blocksById_{}; ///< None for an identifier that the frame does not name.
     JpegScans found_;
 };
 
@@ -190,7 +204,8 @@ JpegScans countJpegScans(QByteArrayView bytes)
 JpegScans checkedJpegScans(QByteArrayView bytes)
 {
     const JpegScans scans = countJpegScans(bytes);
-    require(scans.scans <= maxJpegScans && scans.emptyScans <= maxEmptyJpegScans);
+    require(scans.scans <= maxJpegScans && scans.emptyScans <= maxEmptyJpegScans &&
+            scans.savedMarkers <= maxSavedJpegMarkers);
     return scans;
 }
 

@@ -59,16 +59,17 @@ TEST(JpegScans, RefusesAFileWhoseScansCannotCarryAPictureBeforeDecodingIt)
     const struct {
         const char* name;
         QByteArray bytes;
-        int scans;
+        int scans; ///< Up to the first that is one too many.
         bool refused;
     } cases[] = {
         {"baseline", jpeg(gradient(640, 480), false), 1, false},
         {"progressive", photo, 10, false},
         {"flat and progressive", jpeg(flat, true), 10, false},
         {"501 scans with data", withScans(photo, lastScan(photo), 491), 501, true},
-        {"100 empty scans", withScans(photo, emptyRefinement, 100), 110, true},
-        {"100 empty scans behind stray bytes", strayBytes, 110, true},
-        {"20,000 empty scans", withScans(photo, emptyRefinement, 20'000), 20'010, true},
+        {"100 empty scans", withScans(photo, emptyRefinement, 100), 73, true},
+        {"100 empty scans behind stray bytes", strayBytes, 73, true},
+        {"20,000 empty scans", withScans(photo, emptyRefinement, 20'000), 73, true},
+        {"20,000 scans with data", withScans(photo, lastScan(photo), 20'000), 501, true},
     };
     for (const auto& [name, bytes, scans, refused] : cases) {
         SCOPED_TRACE(name);
