@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <mutex>
 #include <optional>
+#include <zlib.h>
 
 namespace formats {
 namespace {
@@ -81,27 +82,48 @@ quint32 bigEndian32(ByteReader& in)
     return qbswap(in.u32());
 }
 
-quint32 crc32(QByteArrayView bytes)
+quint32 crcOf(QByteArrayView bytes)
 {
-    constexpr quint32 polynomial = 0xEDB88320;
-    quint32 crc = ~0U;
-    for (const char byte : bytes) {
-        crc ^= uchar(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (crc & 1 ? polynomial : 0);
-    }
-    return ~crc;
+    return quint32(crc32_z(crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()),
+                           std::size_t(bytes.size())));
 }
 
-/// libpng prints its errors itself, so a file that is cut off or corrupted must not reach it.
-void checkPngChunks(QByteArrayView bytes)
+/// Qt inflates every text chunk as it reads the header, and the suite uses none of them: a few kilobytes of
+/// them could inflate to gigabytes. Up to this total they are left in.
+constexpr qint64 mostPngText = 64 * 1024;
+
+bool isPngText(QByteArrayView chunk)
+{
+    return chunk.startsWith("tEXt") || chunk.startsWith("zTXt") || chunk.startsWith("iTXt");
+}
+
+/// The file as Qt may read it: libpng prints its errors itself, so a file that is cut off or corrupted must
+/// not reach it, and many text chunks are left out.
+QByteArray checkedPng(QByteArrayView bytes)
 {
     ByteReader in(bytes);
     in.skip(pngSignature.size());
+    qint64 text = 0;
     for (QByteArrayView chunk; !chunk.startsWith("IEND");) {
         chunk = in.take(4 + qint64(bigEndian32(in)));
-        require(crc32(chunk) == bigEndian32(in));
+        require(crcOf(chunk) == bigEndian32(in));
+        if (isPngText(chunk))
+            text += chunk.size();
     }
+    const QByteArrayView file = bytes.first(bytes.size() - in.remaining());
+    if (text <= mostPngText)
+        return QByteArray::fromRawData(file.data(), file.size());
+
+    QByteArray kept = pngSignature.toByteArray();
+    ByteReader chunks(file.sliced(pngSignature.size()));
+    while (chunks.remaining() > 0) {
+        const QByteArrayView whole = chunks.rest();
+        const qint64 length = 4 + 4 + qint64(bigEndian32(chunks)) + 4;
+        chunks = ByteReader(whole.sliced(length));
+        if (!isPngText(whole.sliced(4)))
+            kept += whole.first(length);
+    }
+    return kept;
 }
 
 /// The first frame; Qt leaves zero what a cut-off file does not reach, even in a picture that it calls
@@ -175,35 +197,65 @@ QByteArray onScreenOfItsOwn(QByteArrayView bytes, const GifImage& image)
 }
 
 /// The kind of coding that sets the cost of decoding, after refusing as damaged a file whose scans could not
-/// carry a picture, and one of a kind that libjpeg does not read.
-Coding jpegCoding(QByteArrayView bytes)
+/// carry a picture, and one of a kind that libjpeg does not read. The request is held to the cost of the size
+/// that the frame gives before Qt reads its header, which can be slow.
+Coding heldJpegCoding(QByteArrayView bytes)
 {
     const JpegScans scans = checkedJpegScans(bytes);
     require(scans.readableKind, LoadError::unsupportedKind);
-    return scans.arithmetic    ? Coding::arithmeticJpeg
-           : scans.progressive ? Coding::progressiveJpeg
-                               : Coding::jpeg;
+    const Coding coding = scans.arithmetic    ? Coding::arithmeticJpeg
+                          : scans.progressive ? Coding::progressiveJpeg
+                                              : Coding::jpeg;
+    holdToBudget(coding, qint64(scans.size.width()) * scans.size.height());
+    return coding;
 }
 
-/// A picture that a desktop entry names is held to what the suite's own readers are held to.
-bool checkEntryPicture(QByteArrayView bytes, const QByteArray& format, QSize size)
+/// Whether no image of an icon file is a PNG file with more text than Qt should inflate.
+bool hasLittlePngText(QByteArrayView icon)
+{
+    constexpr qsizetype directoryLength = 6;
+    constexpr qsizetype entryLength = 16;
+    constexpr qsizetype offsetInEntry = 12;
+    ByteReader directory(icon);
+    directory.skip(directoryLength - 2);
+    for (int count = directory.u16(); count > 0; --count) {
+        ByteReader entry(directory.take(entryLength));
+        entry.skip(offsetInEntry);
+        ByteReader image(icon);
+        image.skip(entry.u32());
+        if (isPng(image.rest()) && checkedPng(image.rest()).size() != image.remaining())
+            return false;
+    }
+    return true;
+}
+
+/// A picture that a desktop entry names is held to what the suite's own readers are held to, before Qt's
+/// readers read its header.
+std::optional<QByteArray> checkEntryPicture(const QByteArray& bytes, const QByteArray& format)
 {
     try {
-        const Coding coding = format == "jpeg"  ? jpegCoding(bytes)
-                              : format == "gif" ? Coding::gif
-                              : format == "png" ? Coding::png
-                              : format == "bmp" ? Coding::bmp
-                                                : Coding::other;
-        // A kind that tells no size before it is read is held to the shortest budget.
-        qint64 pixels = 0;
-        if (size.isValid()) {
-            checkedSize(size.width(), size.height());
-            pixels = qint64(size.width()) * size.height();
+        if (format == "jpeg") {
+            heldJpegCoding(bytes);
+            return bytes;
         }
-        holdToBudget(coding, pixels);
-        return true;
+        if (format == "png") {
+            const QSize size = readPngSize(bytes);
+            holdToBudget(Coding::png, qint64(size.width()) * size.height());
+            return checkedPng(bytes);
+        }
+        // Until Qt's reader has given the size, the shortest budget.
+        holdToBudget(Coding::other, 0);
+        if (format == "ico" || format == "cur")
+            require(hasLittlePngText(bytes));
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer, format);
+        const QSize size = reader.size();
+        if (size.isValid())
+            checkedSize(size.width(), size.height());
+        return bytes;
     } catch (const Refusal&) {
-        return false;
+        return std::nullopt;
     }
 }
 
@@ -211,9 +263,10 @@ bool checkEntryPicture(QByteArrayView bytes, const QByteArray& format, QSize siz
 
 } // namespace
 
+/// libjpeg skips whatever stands between the start and the first marker, as the walk over the markers does.
 bool isJpeg(QByteArrayView start)
 {
-    return start.startsWith("\xFF\xD8\xFF");
+    return start.startsWith("\xFF\xD8");
 }
 
 QImage readJpeg(QByteArrayView bytes)
@@ -223,7 +276,7 @@ QImage readJpeg(QByteArrayView bytes)
 
 QImage readReducedJpeg(QByteArrayView bytes, QSize bounds)
 {
-    const Coding coding = jpegCoding(bytes);
+    const Coding coding = heldJpegCoding(bytes);
     QImage picture = decode(bytes, "jpeg", coding, bounds);
     if (picture.isNull())
         picture = decode(withoutLastScanHeader(bytes), "jpeg", coding, bounds);
@@ -281,8 +334,10 @@ QSize readPngSize(QByteArrayView bytes)
 
 QImage readPng(QByteArrayView bytes)
 {
-    checkPngChunks(bytes);
-    QImage picture = decode(bytes, "png", Coding::png);
+    const QByteArray file = checkedPng(bytes);
+    const QSize size = readPngSize(file);
+    holdToBudget(Coding::png, qint64(size.width()) * size.height());
+    QImage picture = decode(file, "png", Coding::png);
     require(!picture.isNull());
     return picture;
 }

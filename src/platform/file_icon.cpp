@@ -116,6 +116,9 @@ EntryPictureCheck entryPictureCheck = nullptr;
 /// Qt's readers refuse a picture of more than 256 MiB; this leaves room for its file and a copy.
 constexpr std::size_t entryPictureMemory = std::size_t{1} << 30;
 
+/// Enough for each of Qt's readers to recognise its kind.
+constexpr qint64 recognisedLength = 4096;
+
 /// In the decoder process: the picture in the file passed, drawn at the size it is wanted where its kind
 /// allows.
 DecoderReply serveEntryPicture(const DecoderCall& call)
@@ -123,14 +126,23 @@ DecoderReply serveEntryPicture(const DecoderCall& call)
     int side = 0;
     QDataStream in(call.arguments);
     in >> side;
+    // Any file at all can be named: only one that starts as a picture is read further.
+    QByteArray start = readStartOf(call.file, recognisedLength);
+    QBuffer startBuffer(&start);
+    startBuffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&startBuffer);
+    if (format.isEmpty())
+        return {};
     // The largest file that Qt's readers would take.
     constexpr qint64 longestPicture = qint64{1} << 30;
-    QByteArray bytes = readStartOf(call.file, longestPicture);
-    QBuffer file(&bytes);
-    file.open(QIODevice::ReadOnly);
-    QImageReader reader(&file);
-    if (entryPictureCheck != nullptr && !entryPictureCheck(bytes, reader.format(), reader.size()))
+    const QByteArray whole = readStartOf(call.file, longestPicture);
+    // What the check gives may be the whole file's bytes, not copied.
+    std::optional<QByteArray> bytes = entryPictureCheck != nullptr ? entryPictureCheck(whole, format) : whole;
+    if (!bytes)
         return {};
+    QBuffer file(&*bytes);
+    file.open(QIODevice::ReadOnly);
+    QImageReader reader(&file, format);
     if (reader.supportsOption(QImageIOHandler::ScaledSize))
         reader.setScaledSize(reader.size().scaled(side, side, Qt::KeepAspectRatio));
     const QImage picture = reader.read();

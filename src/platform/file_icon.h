@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QImage>
 
+#include <optional>
+
 namespace platform {
 
 /// A desktop entry's own icon, else the icon themes' picture for the file's type, else the style's, in
@@ -11,9 +13,10 @@ namespace platform {
 /// that names none.
 QImage fileTypeIcon(const QString& path, int side);
 
-/// Vets, in the decoder process, a picture that a desktop entry names before Qt's readers decode it; false
-/// refuses it. The picture formats give it, since they know what each kind may cost.
-using EntryPictureCheck = bool (*)(QByteArrayView bytes, const QByteArray& format, QSize size);
+/// Vets, in the decoder process, a picture that a desktop entry names before Qt's readers look at more than
+/// its first bytes: it gives the bytes for Qt to read, or nothing to refuse the picture. The picture formats
+/// give it, since they know what each kind may cost.
+using EntryPictureCheck = std::optional<QByteArray> (*)(const QByteArray& bytes, const QByteArray& format);
 bool checkEntryPicturesWith(EntryPictureCheck check);
 
 } // namespace platform
