@@ -14,8 +14,10 @@ namespace {
 
 constexpr qint64 signatureLength = 64;
 
-// The largest picture at 32 bits a pixel, with room for its headers.
-constexpr qint64 maxFileLength = 4 * maxPixels + 1'000'000;
+// The largest picture's file of every kind: a JPEG of noise at quality 100 without subsampling takes 4.1
+// bytes a pixel, a BMP 4, an icon with its mask 4.125.
+constexpr qint64 maxFileLength = 1'280'000'000;
+static_assert(maxFileLength == 5 * maxPixels, "The wording of LoadError::tooLong gives the limit");
 
 } // namespace
 
@@ -41,7 +43,7 @@ QByteArray readFile(const QString& path, bool (*recognise)(QByteArrayView start)
     QFile file(path);
     require(info.isFile() && file.open(QIODevice::ReadOnly), LoadError::unreadable);
     require(recognise(file.peek(signatureLength)), LoadError::unknownFormat);
-    require(file.size() <= maxFileLength, LoadError::tooLarge);
+    require(file.size() <= maxFileLength, LoadError::tooLong);
 
     QByteArray bytes = file.readAll();
     require(file.error() == QFile::NoError, LoadError::unreadable);
@@ -53,7 +55,7 @@ QByteArray readFile(int descriptor, bool (*recognise)(QByteArrayView start))
     struct stat status {};
     require(fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode), LoadError::unreadable);
     require(recognise(platform::readStartOf(descriptor, signatureLength)), LoadError::unknownFormat);
-    require(status.st_size <= maxFileLength, LoadError::tooLarge);
+    require(status.st_size <= maxFileLength, LoadError::tooLong);
     QByteArray bytes = platform::readStartOf(descriptor, status.st_size);
     require(bytes.size() == status.st_size, LoadError::unreadable);
     return bytes;

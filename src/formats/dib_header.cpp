@@ -12,7 +12,15 @@ constexpr quint32 coreHeaderLength = 12;
 constexpr quint32 shortestInfoHeaderLength = 16;
 constexpr quint32 longestHeaderLength = 124;
 
-enum Compression : quint32 { plain = 0, runLength8 = 1, runLength4 = 2, bitFields = 3, alphaBitFields = 6 };
+enum Compression : quint32 {
+    plain = 0,
+    runLength8 = 1,
+    runLength4 = 2,
+    bitFields = 3,
+    embeddedJpeg = 4,
+    embeddedPng = 5,
+    alphaBitFields = 6
+};
 
 constexpr ChannelMasks masks555{0x7C00, 0x03E0, 0x001F};
 constexpr ChannelMasks masks888{0xFF0000, 0x00FF00, 0x0000FF};
@@ -59,14 +67,17 @@ void readInfoFields(ByteReader& in, qint64 length, DibHeader& header)
         break;
     case bitFields:
     case alphaBitFields:
-        require(header.bitCount == 16 || header.bitCount == 32, LoadError::unknownFormat);
+        require(header.bitCount == 16 || header.bitCount == 32);
         // The masks are part of a long header, and follow a short one.
         header.masks = fields.remaining() > 0
                            ? readMasks(fields, fields.remaining() >= qsizetype(sizeof(ChannelMasks)))
                            : readMasks(in, compression == alphaBitFields);
         break;
+    case embeddedJpeg:
+    case embeddedPng:
+        throw Refusal{LoadError::unsupportedKind};
     default:
-        throw Refusal{LoadError::unknownFormat};
+        throw Refusal{LoadError::damaged};
     }
 }
 

@@ -162,10 +162,10 @@ QImage readPackedDib(QByteArrayView bytes)
     return readDibPixels(in, header, colours);
 }
 
+/// A file that bears the signature is a bitmap, if perhaps a damaged one.
 bool isBmp(QByteArrayView start)
 {
-    return start.startsWith("BM") && start.size() >= fileHeaderLength + 4 &&
-           isDibHeaderLength(ByteReader(start.sliced(fileHeaderLength)).u32());
+    return start.startsWith("BM");
 }
 
 QImage readBmp(QByteArrayView bytes)

@@ -24,6 +24,8 @@ Reason describe(LoadError error)
     case LoadError::tooLarge:
         return {"The picture is too large. The limit is 32767 pixels a side and 256 megapixels.",
                 "图片太大。每边不能超过 32767 像素，总计不能超过 2.56 亿像素。"};
+    case LoadError::tooLong:
+        return {"The file is too large. The limit is 1280 MB.", "文件太大。文件不能超过 1280 MB。"};
     case LoadError::tooComplex:
         return {"The drawing is too complex to draw.", "该图形过于复杂，无法绘制。"};
     case LoadError::outOfMemory:

@@ -13,6 +13,7 @@ enum class LoadError {
     unsupportedKind, ///< A format that is read, in a variant that is not, such as a 12-bit JPEG.
     damaged,
     tooLarge,   ///< Over the limits of size.
+    tooLong,    ///< A file longer than any picture's.
     tooComplex, ///< A drawing whose painting would cost more than any picture of its size.
     outOfMemory,
     outOfTime, ///< The read was stopped for taking too long.

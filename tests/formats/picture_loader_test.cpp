@@ -190,9 +190,9 @@ TEST(PictureLoader, SaysWhyItRefusesBytes)
         LoadError error;
     } cases[] = {
         {"empty", {}, LoadError::unknownFormat},
-        {"text", "BMX bikes for sale, hardly used", LoadError::unknownFormat},
+        {"text", "Bikes for sale, hardly used", LoadError::unknownFormat},
         {"PNG", magickEncode(photo, {}, "png:-"), LoadError::unknownFormat},
-        {"BMP of unknown compression", patched(bmp, 30, u32(4)), LoadError::unknownFormat},
+        {"BMP of JPEG compression", patched(bmp, 30, u32(4)), LoadError::unsupportedKind},
         {"short BMP", bmp.chopped(1), LoadError::damaged},
         {"BMP with no width", patched(bmp, 18, u32(0)), LoadError::damaged},
         {"BMP of 7 bits", patched(bmp, 28, u16(7)), LoadError::damaged},
@@ -233,7 +233,7 @@ TEST(PictureLoader, RefusesWhatIsNoPictureFileWithoutReadingIt)
         return loadPicture(path).error;
     };
     EXPECT_EQ(huge("a film"), LoadError::unknownFormat);
-    EXPECT_EQ(huge(encodeBmp(gradient(1, 1))), LoadError::tooLarge);
+    EXPECT_EQ(huge(encodeBmp(gradient(1, 1))), LoadError::tooLong);
 }
 
 TEST(BmpWriter, WritesTwentyFourBitsFromAnyPicture)
