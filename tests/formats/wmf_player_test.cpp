@@ -4,6 +4,7 @@
 #include "formats/metafiles.h"
 #include "formats/picture_loader.h"
 #include "formats/pictures.h"
+#include "formats/wmf/character_sets.h"
 #include "support/sandbox.h"
 
 #include <QBuffer>
@@ -182,6 +183,17 @@ TEST(Metafile, DecodesTextByTheCharacterSetOfItsFont)
     EXPECT_NE(inkOfDrawn("serif", 0, "\xE1"), alpha);
     EXPECT_EQ(inkOfDrawn("serif", 134, "\xA6\xC1"), alpha);
     EXPECT_EQ(inkOfDrawn("Symbol", 2, "a"), alpha);
+}
+
+TEST(Metafile, ShowsTheSignsOfTheSymbolFontForEveryByte)
+{
+    formats::wmf::Font symbol;
+    symbol.face.setFamily("Symbol");
+    symbol.characterSet = 2;
+    const QStringList signs =
+        formats::wmf::decodeBytes("!\"$'*-09@AZ`az~\x7F\x80\x9F\xA0\xA1\xE1\xF0\xFE\xFF", symbol);
+    // Controls are not drawn.
+    EXPECT_EQ(signs.join('|'), QStringView(u"!|∀|∃|∋|∗|−|0|9|≅|Α|Ζ|‾|α|ζ|∼||||€|ϒ|⟨| |⎭|").toString());
 }
 
 TEST(Metafile, PaysForTextByTheGlyphsThatItDraws)

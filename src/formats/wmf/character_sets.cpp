@@ -1,4 +1,4 @@
-// Maps a font's character set to a code page, and the Symbol font's letters to Greek.
+// Maps a font's character set to a code page, and the Symbol font's bytes to the signs that it shows.
 
 #include "formats/wmf/character_sets.h"
 
@@ -23,11 +23,30 @@ constexpr std::array codePages{
     CodePage{222, "windows-874"},  CodePage{238, "windows-1250"},
 };
 
-// What the Symbol font shows for the bytes from '@' to '~', and from 0xA1 to 0xFE.
-constexpr QStringView lowSymbols = u"≅ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ[∴]⊥_‾αβχδεφγηιϕκλμνοπθρστυϖωξψζ{|}∼";
-constexpr QStringView highSymbols = u"ϒ′≤⁄∞ƒ♣♦♥♠↔←↑→↓°±″≥×∝∂•÷≠≡≈…⏐⎯↵ℵℑℜ℘⊗⊕∅∩∪⊃⊇⊄⊂⊆∈∉"
-                                    u"∠∇®©™∏√⋅¬∧∨⇔⇐⇑⇒⇓◊⟨®©™∑⎛⎜⎝⎡⎢⎣⎧⎨⎩⎪ ⟩∫⌠⎮⌡⎞⎟⎠⎤⎥⎦⎫⎬⎭";
-static_assert(lowSymbols.size() == '~' - '@' + 1 && highSymbols.size() == 0xFE - 0xA1 + 1);
+/// What the Symbol font shows, by rows of sixteen bytes from 0x20: Unicode's mapping of the Symbol set, with
+/// visible forms for the few pieces that it puts in the private-use area (the radical's extension at 0x60)
+/// and the mathematical angle brackets (0xE1, 0xF1) for their older, deprecated code points. 0xF0 is blank;
+/// the bytes from 0x7F to 0x9F and 0xFF have no sign, and stand for controls, which are not drawn.
+constexpr std::array<QStringView, 14> symbolRows{
+    u" !∀#∃%&∋()∗+,−./",
+    u"0123456789:;<=>?",
+    u"≅ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟ",
+    u"ΠΘΡΣΤΥςΩΞΨΖ[∴]⊥_",
+    u"‾αβχδεφγηιϕκλμνο",
+    u"πθρστυϖωξψζ{|}∼\x7F",
+    u"",
+    u"",
+    u"€ϒ′≤⁄∞ƒ♣♦♥♠↔←↑→↓",
+    u"°±″≥×∝∂•÷≠≡≈…⏐⎯↵",
+    u"ℵℑℜ℘⊗⊕∅∩∪⊃⊇⊄⊂⊆∈∉",
+    u"∠∇®©™∏√⋅¬∧∨⇔⇐⇑⇒⇓",
+    u"◊⟨®©™∑⎛⎜⎝⎡⎢⎣⎧⎨⎩⎪",
+    u" ⟩∫⌠⎮⌡⎞⎟⎠⎤⎥⎦⎫⎬⎭\x7F",
+};
+constexpr int symbolRowLength = 16;
+static_assert(std::ranges::all_of(symbolRows, [](QStringView row) {
+    return row.isEmpty() || row.size() == symbolRowLength;
+}));
 
 bool isSymbolFont(const Font& font)
 {
@@ -36,11 +55,11 @@ bool isSymbolFont(const Font& font)
 
 QChar symbol(uchar byte)
 {
-    if (byte >= '@' && byte <= '~')
-        return lowSymbols[byte - '@'];
-    if (byte >= 0xA1 && byte <= 0xFE)
-        return highSymbols[byte - 0xA1];
-    return QChar(byte);
+    constexpr int first = 0x20;
+    if (byte < first)
+        return QChar(byte);
+    const QStringView row = symbolRows[std::size_t((byte - first) / symbolRowLength)];
+    return row.isEmpty() ? QChar(byte) : row[(byte - first) % symbolRowLength];
 }
 
 QStringDecoder decoderFor(const Font& font)
