@@ -50,4 +50,9 @@ void holdToBudget(Coding coding, qint64 pixels)
     platform::limitThisRequest(processorBudget(coding, pixels));
 }
 
+void holdUntilSized()
+{
+    platform::limitThisRequestBeforeItsCost(shortest);
+}
+
 } // namespace formats

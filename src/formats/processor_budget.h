@@ -17,4 +17,8 @@ std::chrono::milliseconds processorBudget(Coding coding, qint64 pixels);
 /// Holds the request that the decoder process is serving to the budget; elsewhere does nothing.
 void holdToBudget(Coding coding, qint64 pixels);
 
+/// Holds the request to the shortest budget until holdToBudget is called, unless it has been already: for
+/// what a reader does before the file has given its size.
+void holdUntilSized();
+
 } // namespace formats

@@ -201,6 +201,7 @@ QByteArray onScreenOfItsOwn(QByteArrayView bytes, const GifImage& image)
 /// that the frame gives before Qt reads its header, which can be slow.
 Coding heldJpegCoding(QByteArrayView bytes)
 {
+    holdUntilSized();
     const JpegScans scans = checkedJpegScans(bytes);
     require(scans.readableKind, LoadError::unsupportedKind);
     const Coding coding = scans.arithmetic    ? Coding::arithmeticJpeg
@@ -239,6 +240,7 @@ std::optional<QByteArray> checkEntryPicture(const QByteArray& bytes, const QByte
             return bytes;
         }
         if (format == "png") {
+            holdUntilSized();
             const QSize size = readPngSize(bytes);
             holdToBudget(Coding::png, qint64(size.width()) * size.height());
             return checkedPng(bytes);
@@ -334,6 +336,7 @@ QSize readPngSize(QByteArrayView bytes)
 
 QImage readPng(QByteArrayView bytes)
 {
+    holdUntilSized();
     const QByteArray file = checkedPng(bytes);
     const QSize size = readPngSize(file);
     holdToBudget(Coding::png, qint64(size.width()) * size.height());

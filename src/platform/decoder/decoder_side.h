@@ -36,6 +36,10 @@ bool registerDecoderRequest(const char* kind, DecoderHandler serve, std::size_t 
 /// nothing.
 void limitThisRequest(std::chrono::milliseconds budget);
 
+/// As limitThisRequest, for the work that a request does before its file has said what it will cost: the next
+/// limitThisRequest replaces it, even with a longer budget. Once that has been called it does nothing.
+void limitThisRequestBeforeItsCost(std::chrono::milliseconds budget);
+
 /// The decoder process's main(), to be called first in main(): it serves requests until its parent goes, then
 /// gives the exit status. In any other process it returns at once, with nothing.
 std::optional<int> serveDecoderRequests(int& argc, char** argv);

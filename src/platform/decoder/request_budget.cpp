@@ -18,6 +18,7 @@ using std::chrono::nanoseconds;
 struct Budget {
     bool serving = false;
     std::optional<nanoseconds> end; ///< On the process's processor clock.
+    bool beforeCost = false;        ///< The end is one that limitThisRequest replaces.
 };
 
 Budget& budget()
@@ -88,13 +89,28 @@ void limitThisRequest(std::chrono::milliseconds allowed)
     if (!current.serving)
         return;
     const nanoseconds end = processorClock() + allowed;
-    if (current.end && *current.end <= end)
+    if (current.end && *current.end <= end && !current.beforeCost)
         return;
     current.end = end;
+    current.beforeCost = false;
     if (const std::optional<timer_t> timer = processorTimer())
         setTimer(*timer, end);
     else
         lowerLimit(end);
+}
+
+void limitThisRequestBeforeItsCost(std::chrono::milliseconds allowed)
+{
+    Budget& current = budget();
+    const std::optional<timer_t> timer = processorTimer();
+    // Without a timer, a limit could not be raised again.
+    if (!current.serving || !timer || (current.end && !current.beforeCost))
+        return;
+    const nanoseconds end = processorClock() + allowed;
+    if (current.end && *current.end <= end)
+        return;
+    current = {true, end, true};
+    setTimer(*timer, end);
 }
 
 } // namespace platform
