@@ -7,6 +7,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -21,14 +22,18 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <netinet/in.h>
 #include <optional>
 #include <poll.h>
 #include <sched.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -119,34 +124,40 @@ QString linkTarget(const QByteArray& path)
     return length > 0 ? QString::fromLocal8Bit(target, qsizetype(length)) : QString();
 }
 
-/// What the process can see of itself: its id, working folder, environment, descriptors with what they lead
-/// to, the lines of /proc/self/status on privileges and the filter, its network namespace and its
-/// address-space limit.
+/// What the process sees of itself: its id in its own namespace, working folder and environment. The rest is
+/// read from outside, where the decoder has no path to.
 DecoderReply describe(const platform::DecoderCall&)
 {
     QStringList environment;
     for (char** variable = environ; *variable != nullptr; ++variable)
         environment << QString::fromLocal8Bit(*variable);
-    QStringList descriptors;
-    // Less the one that lists them.
-    for (const QString& entry : QDir("/proc/self/fd").entryList(QDir::Files | QDir::System)) {
-        const QString target = linkTarget("/proc/self/fd/" + entry.toLatin1());
-        if (!target.startsWith("/proc/") || !target.endsWith("/fd"))
-            descriptors << entry + " " + target;
-    }
-    QFile statusFile("/proc/self/status");
-    QStringList status;
-    if (statusFile.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : statusFile.readAll().split('\n')) {
-            if (line.startsWith("NoNewPrivs:") || line.startsWith("Seccomp:"))
-                status << QString::fromLatin1(line.simplified());
-        }
-    }
-    rlimit addressSpace{};
-    getrlimit(RLIMIT_AS, &addressSpace);
-    return {streamed(qint64(getpid()), QDir::currentPath(), environment, descriptors, status,
-                     linkTarget("/proc/self/ns/net"), quint64(addressSpace.rlim_max)),
-            {}};
+    return {streamed(qint64(getpid()), QDir::currentPath(), environment), {}};
+}
+
+/// Opens the file that the path names for reading, as a library could.
+DecoderReply readFile(const platform::DecoderCall& call)
+{
+    const int file = open(call.arguments.constData(), O_RDONLY | O_CLOEXEC);
+    char byte = 0;
+    const DecoderReply reply = errorOf(file >= 0 ? read(file, &byte, 1) : -1);
+    if (file >= 0)
+        close(file);
+    return reply;
+}
+
+/// Connects to a listening socket by its path.
+DecoderReply connectToPath(const platform::DecoderCall& call)
+{
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return errorOf(socket);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, call.arguments.constData(), sizeof address.sun_path - 1);
+    const DecoderReply reply =
+        errorOf(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address));
+    close(socket);
+    return reply;
 }
 
 DecoderReply crash(const platform::DecoderCall&)
@@ -207,6 +218,8 @@ constexpr std::size_t smallMemory = std::size_t{16} << 20;
     platform::registerDecoderRequest("test fork", forkProcess, smallMemory) &&
     platform::registerDecoderRequest("test signal suite", signalTheSuite, smallMemory) &&
     platform::registerDecoderRequest("test describe", describe, smallMemory) &&
+    platform::registerDecoderRequest("test read file", readFile, smallMemory) &&
+    platform::registerDecoderRequest("test connect path", connectToPath, smallMemory) &&
     platform::registerDecoderRequest("test crash once", crash, smallMemory) &&
     platform::registerDecoderRequest("test paint one", paintOne, smallMemory) &&
     platform::registerDecoderRequest("test hold", hold, smallMemory) &&
@@ -311,14 +324,31 @@ bool ownNetworkAllowed()
 }
 
 struct Description {
-    qint64 process = 0;
+    qint64 process = 0;    ///< As this process sees it.
+    qint64 ownProcess = 0; ///< As the decoder sees itself.
     QString workingFolder;
     QStringList environment;
     QStringList descriptors;
     QStringList status;
     QString network;
+    QString root;
     quint64 addressSpaceLimit = 0;
 };
+
+/// The descriptors of a process, each with what it leads to, in order.
+QStringList descriptorsOf(pid_t process)
+{
+    const QString folder = QString("/proc/%1/fd").arg(process);
+    QList<int> numbers;
+    for (const QString& entry : QDir(folder).entryList(QDir::Files | QDir::System))
+        numbers << entry.toInt();
+    std::ranges::sort(numbers);
+    QStringList descriptors;
+    for (const int number : numbers)
+        descriptors << QString::number(number) + " " +
+                           linkTarget(QFile::encodeName(folder) + '/' + QByteArray::number(number));
+    return descriptors;
+}
 
 Description describeDecoder()
 {
@@ -326,9 +356,25 @@ Description describeDecoder()
     EXPECT_EQ(outcome.end, DecoderEnd::replied);
     Description seen;
     QDataStream in(outcome.reply.data);
-    in >> seen.process >> seen.workingFolder >> seen.environment >> seen.descriptors >> seen.status >>
-        seen.network >> seen.addressSpaceLimit;
+    in >> seen.ownProcess >> seen.workingFolder >> seen.environment;
     EXPECT_EQ(in.status(), QDataStream::Ok);
+    const pid_t process = platform::decoderProcess();
+    seen.process = process;
+    const QByteArray proc = "/proc/" + QByteArray::number(process);
+    seen.descriptors = descriptorsOf(process);
+    QFile statusFile(QString::fromLatin1(proc + "/status"));
+    if (statusFile.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : statusFile.readAll().split('\n')) {
+            if (line.startsWith("NoNewPrivs:") || line.startsWith("Seccomp:") || line.startsWith("CapEff:") ||
+                line.startsWith("CapBnd:"))
+                seen.status << QString::fromLatin1(line.simplified());
+        }
+    }
+    seen.network = linkTarget(proc + "/ns/net");
+    seen.root = linkTarget(proc + "/root");
+    rlimit addressSpace{};
+    if (prlimit(process, RLIMIT_AS, nullptr, &addressSpace) == 0)
+        seen.addressSpaceLimit = quint64(addressSpace.rlim_max);
     return seen;
 }
 
@@ -379,10 +425,36 @@ TEST(DecoderConfinement, StartsWithOnlyWhatItNeedsAndOutlivesTheThreadThatStarte
     EXPECT_EQ(seen.descriptors[1], "1 /dev/null");
     EXPECT_TRUE(seen.descriptors[3].startsWith("3 socket:")) << seen.descriptors[3].toStdString();
     EXPECT_FALSE(seen.descriptors.filter("/dev/zero").size()) << seen.descriptors.join(", ").toStdString();
-    EXPECT_EQ(seen.status, QStringList({"NoNewPrivs: 1", "Seccomp: 2"}));
+    // The bounding set can be emptied only with a capability, which a user namespace gives.
+    const QString bounding =
+        getuid() == 0 || ownNetworkAllowed() ? "CapBnd: 0000000000000000" : seen.status.value(1);
+    EXPECT_EQ(seen.status,
+              QStringList({"CapEff: 0000000000000000", bounding, "NoNewPrivs: 1", "Seccomp: 2"}));
+    // The process that waits for it keeps nothing of the suite's but standard error.
+    QFile decoderStatus(QString("/proc/%1/status").arg(seen.process));
+    ASSERT_TRUE(decoderStatus.open(QIODevice::ReadOnly));
+    const QByteArray ppid = decoderStatus.readAll();
+    const qsizetype at = ppid.indexOf("\nPPid:");
+    const auto starter = pid_t(ppid.mid(at + 7, ppid.indexOf('\n', at + 1) - at - 7).trimmed().toLongLong());
+    if (starter != getpid()) {
+        const QStringList kept = descriptorsOf(starter);
+        ASSERT_EQ(kept.size(), 4) << kept.join(", ").toStdString();
+        EXPECT_EQ(kept[0], "0 /dev/null");
+        EXPECT_EQ(kept[1], "1 /dev/null");
+        EXPECT_TRUE(kept[3].startsWith("3 socket:") || kept[3].startsWith("4 socket:"))
+            << kept[3].toStdString();
+        EXPECT_EQ(seen.ownProcess, 1);
+    }
     EXPECT_NE(seen.addressSpaceLimit, quint64(RLIM_INFINITY));
     if (ownNetworkAllowed()) {
         EXPECT_NE(seen.network, linkTarget("/proc/self/ns/net"));
+    }
+    // Started where no user namespace may be made, the decoder has none of its own, and the tables hold
+    // without them.
+    if (qgetenv("LUMQUIST_TEST_CONFINEMENT_MODE") == "refused") {
+        EXPECT_FALSE(ownNetworkAllowed());
+        EXPECT_EQ(seen.network, linkTarget("/proc/self/ns/net"));
+        EXPECT_EQ(seen.ownProcess, seen.process);
     }
 
     for (qsizetype i = 0; i < secrets.size(); ++i) {
@@ -391,6 +463,171 @@ TEST(DecoderConfinement, StartsWithOnlyWhatItNeedsAndOutlivesTheThreadThatStarte
         else
             qunsetenv(secrets[i]);
     }
+}
+
+/// A socket listening at a path in the home folder, as the X server's and the session bus's do.
+class PathListener {
+public:
+    PathListener()
+        : path_(QFile::encodeName(support::homePath("listening"))),
+          socket_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path_.constData(), sizeof address.sun_path - 1);
+        if (bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            listen(socket_, 4) != 0)
+            ADD_FAILURE() << "no listener: " << std::strerror(errno);
+        chmod(path_.constData(), 0777);
+    }
+
+    ~PathListener() { close(socket_); }
+
+    PathListener(const PathListener&) = delete;
+    PathListener& operator=(const PathListener&) = delete;
+
+    const QByteArray& path() const { return path_; }
+
+    bool reached() const
+    {
+        pollfd waiting{socket_, POLLIN, 0};
+        return poll(&waiting, 1, 0) == 1;
+    }
+
+private:
+    QByteArray path_;
+    int socket_ = -1;
+};
+
+/// A face that the font configuration lists, which the decoder must still read for the text of metafiles.
+QByteArray someFontFile()
+{
+    for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+        QDirIterator faces(folder, {"*.ttf", "*.ttc", "*.otf"}, QDir::Files, QDirIterator::Subdirectories);
+        if (faces.hasNext())
+            return QFile::encodeName(faces.next());
+    }
+    return {};
+}
+
+TEST(DecoderConfinement, ReachesNoPathButTheFontFolders)
+{
+    const PathListener listener;
+    const QString secret = support::writeFile(support::homePath("secret.txt"), "the user's own");
+    QFile::setPermissions(secret, QFileDevice::ReadOwner | QFileDevice::ReadOther | QFileDevice::ReadGroup);
+    chmod(QFile::encodeName(support::homePath()).constData(), 0755);
+    const QByteArray suiteCommand = "/proc/" + QByteArray::number(getpid()) + "/cmdline";
+    const QByteArray face = someFontFile();
+    ASSERT_FALSE(face.isEmpty());
+    const struct {
+        const char* what;
+        const char* kind;
+        QByteArray path;
+        bool reached;
+    } rows[] = {
+        {"open of a file in the home", "test read file", QFile::encodeName(secret), false},
+        {"open of the suite's command line", "test read file", suiteCommand, false},
+        {"open of the suite's program", "test read file",
+         QFile::encodeName(QFile::symLinkTarget("/proc/self/exe")), false},
+        {"connect to a path socket", "test connect path", listener.path(), false},
+        {"open of a face in a font folder", "test read file", face, true},
+    };
+    for (const auto& [what, kind, path, reached] : rows) {
+        const platform::DecoderOutcome outcome = askDecoder(kind, path);
+        const int error = errorIn(outcome);
+        std::printf("attempt | %s | %s\n", what,
+                    outcome.end != DecoderEnd::replied ? "ended"
+                    : error == 0                       ? "succeeded"
+                                                       : std::strerror(error));
+        if (reached)
+            EXPECT_EQ(error, 0) << what << ": " << std::strerror(error);
+        else
+            EXPECT_NE(error, 0) << what << " succeeded";
+    }
+    EXPECT_FALSE(listener.reached());
+}
+
+/// Names how a copy of this test program is to run the tables of attempts, and what it expects of the system.
+constexpr char modeVariable[] = "LUMQUIST_TEST_CONFINEMENT_MODE";
+
+enum class Mode { ordinaryUser, noUserNamespaces };
+
+/// Runs the tables of attempts in a copy of this program, started as `mode` says, and gives what it printed;
+/// the test fails if a row failed there.
+QByteArray runTablesAs(Mode mode)
+{
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0)
+        return {};
+    std::string program = QFile::symLinkTarget("/proc/self/exe").toStdString();
+    std::string filter = "--gtest_filter=DecoderConfinement.RefusesOrEndsWhatATakenOverDecoderTries:"
+                         "DecoderConfinement.ReachesNoPathButTheFontFolders:"
+                         "DecoderConfinement.StartsWithOnlyWhatItNeedsAndOutlivesTheThreadThatStartedIt";
+    char* arguments[] = {program.data(), filter.data(), nullptr};
+    std::vector<std::string> variables{std::string(modeVariable) +
+                                       (mode == Mode::ordinaryUser ? "=ordinary" : "=refused")};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (!std::string_view(*variable).starts_with("HOME="))
+            variables.emplace_back(*variable);
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : variables)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    const uid_t user = getuid();
+    const std::string noUser = "65534 " + std::to_string(user) + " 1";
+    const std::string noGroup = "65534 " + std::to_string(getgid()) + " 1";
+
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        dup2(output[1], STDERR_FILENO);
+        const auto write = [](const char* path, const std::string& text) {
+            const int file = open(path, O_WRONLY | O_CLOEXEC);
+            const bool written = file >= 0 && ::write(file, text.data(), text.size()) == ssize_t(text.size());
+            if (file >= 0)
+                close(file);
+            return written;
+        };
+        if (mode == Mode::ordinaryUser) {
+            if (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 ||
+                setresuid(65534, 65534, 65534) != 0)
+                _exit(111);
+        } else {
+            // A user namespace of its own that may have none within it, where it is an ordinary user without
+            // capabilities, as where the system refuses them.
+            if (unshare(CLONE_NEWUSER) != 0 || !write("/proc/self/setgroups", "deny") ||
+                !write("/proc/self/uid_map", noUser) || !write("/proc/self/gid_map", noGroup) ||
+                !write("/proc/sys/user/max_user_namespaces", "0") || setresgid(65534, 65534, 65534) != 0 ||
+                setresuid(65534, 65534, 65534) != 0)
+                _exit(112);
+        }
+        execve(program.c_str(), arguments, environment.data());
+        _exit(113);
+    }
+    close(output[1]);
+    QByteArray printed;
+    char bytes[4096];
+    for (ssize_t length = 0; (length = read(output[0], bytes, sizeof bytes)) > 0;)
+        printed.append(bytes, qsizetype(length));
+    close(output[0]);
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << printed.toStdString();
+    return printed;
+}
+
+TEST(DecoderConfinement, HoldsForAnOrdinaryUserAndWhereUserNamespacesAreRefused)
+{
+    if (qEnvironmentVariableIsSet(modeVariable))
+        GTEST_SKIP() << "run from a copy";
+    if (getuid() == 0) {
+        const QByteArray printed = runTablesAs(Mode::ordinaryUser);
+        std::printf("As uid 65534:\n%s\n", printed.constData());
+    }
+    const QByteArray printed = runTablesAs(Mode::noUserNamespaces);
+    EXPECT_TRUE(printed.contains("[  PASSED  ] 3 tests")) << printed.toStdString();
+    std::printf("Without user namespaces:\n%s\n", printed.constData());
 }
 
 /// Names the request that a copy of this test program holds its decoder in until it is killed.

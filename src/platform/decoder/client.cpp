@@ -155,6 +155,8 @@ public:
     /// Gives back the memory kept for the next read soon, and starts no decoder for one.
     void giveBackSoon() { idle_->set(Clock::now(), false); }
 
+    pid_t process() const { return process_; }
+
     /// The processor time that the running decoder has used.
     std::chrono::nanoseconds processorTime() const
     {
@@ -183,10 +185,12 @@ private:
     {
         const auto deadline = std::chrono::steady_clock::now() + limits_.wallClock;
         // A decoder that spoke unasked, as with a reply sent twice, is not to be believed with this one.
-        if (running() && spokeUnasked())
+        if (running() && greeted_ && spokeUnasked())
             stop(DecoderEnd::refused);
         if (!running() && !start())
             return failed(DecoderEnd::died);
+        if (!greeted_ && !greet(deadline))
+            return failed(stop(DecoderEnd::died));
 
         const quint64 serial = ++serial_;
         MemoryFile spare = spares_.take();
@@ -286,8 +290,21 @@ private:
     bool start()
     {
         child_ = launchDecoder();
-        process_ = child_.process;
         return child_.process > 0;
+    }
+
+    /// The decoder's first message, which comes before it has read anything, says which process decodes.
+    bool greet(std::chrono::steady_clock::time_point deadline)
+    {
+        StartHead head{};
+        PassedDescriptors passed;
+        if (receiveAll(child_.socket, reinterpret_cast<char*>(&head), sizeof head, &passed, deadline) !=
+                Received::all ||
+            head.magic != startMagic || head.process <= 0)
+            return false;
+        greeted_ = true;
+        process_ = head.process;
+        return true;
     }
 
     /// The request went no further: the decoder ran out of time, or closed the socket, which says how it
@@ -319,6 +336,7 @@ private:
             close(child_.socket);
         child_ = {};
         process_ = -1;
+        greeted_ = false;
     }
 
     std::mutex mutex_;
@@ -326,6 +344,7 @@ private:
     DecoderLimits limits_ = defaultDecoderLimits;
     DecoderChild child_;
     std::atomic<pid_t> process_ = -1;
+    bool greeted_ = false;
     quint64 serial_ = 0;
     std::optional<Alarm> idle_{std::in_place, [this](bool again) { giveBack(again); }};
 };
@@ -366,6 +385,11 @@ void releaseDecoderMemory()
 std::chrono::nanoseconds decoderProcessorTime()
 {
     return client().processorTime();
+}
+
+pid_t decoderProcess()
+{
+    return client().process();
 }
 
 } // namespace platform

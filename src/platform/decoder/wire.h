@@ -19,10 +19,10 @@ namespace platform::decoder_messages {
 inline constexpr char socketVariable[] = "LUMQUIST_DECODER_SOCKET";
 inline constexpr int childDescriptor = 3;
 
-/// The first message on the socket, sent by the decoder's start before it reads any request, so that nothing a
-/// file makes it do can forge it: the process that decodes, as the suite sees it (a child of the one that the
-/// suite started when the decoder has a process-id namespace of its own, else that one), with a pidfd of it
-/// beside it where the system has them.
+/// The first message on the socket, sent by the decoder's start before it reads any request, so that nothing
+/// a file makes it do can forge it: the process that decodes, as the suite sees it (a child of the one that
+/// the suite started when the decoder has a process-id namespace of its own, else that one), with a pidfd of
+/// it beside it where the system has them.
 struct StartHead {
     quint32 magic;
     qint32 process;
