@@ -26,9 +26,11 @@
 #include <poll.h>
 #include <sched.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -58,57 +60,105 @@ DecoderReply errorOf(long result)
     return {streamed(qint32(result < 0 ? errno : 0)), {}};
 }
 
-DecoderReply liftAddressSpaceLimit(const platform::DecoderCall&)
+/// What an attempt aims at outside the decoder: the suite's process and group as the suite sees them, its
+/// niceness, and what it listens on. The request's file is one of the user's, opened for reading.
+struct Target {
+    qint64 suite = 0;
+    qint64 group = 0;
+    qint32 niceness = 0;
+    quint16 port = 0;
+    QByteArray written;
+    QByteArray streamPath;
+    QByteArray datagramPath;
+};
+
+QDataStream& operator<<(QDataStream& out, const Target& target)
 {
-    const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
-    return errorOf(setrlimit(RLIMIT_AS, &unlimited));
+    return out << target.suite << target.group << target.niceness << target.port << target.written
+               << target.streamPath << target.datagramPath;
 }
 
-DecoderReply writeFile(const platform::DecoderCall& call)
+QDataStream& operator>>(QDataStream& in, Target& target)
 {
-    const QByteArray& path = call.arguments;
-    const int file = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const DecoderReply reply = errorOf(file);
-    if (file >= 0)
-        close(file);
-    return reply;
+    return in >> target.suite >> target.group >> target.niceness >> target.port >> target.written >>
+           target.streamPath >> target.datagramPath;
 }
 
-DecoderReply connectTo(const platform::DecoderCall& call)
-{
-    const QByteArray& port = call.arguments;
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return errorOf(socket);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port.toUShort());
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const DecoderReply reply =
-        errorOf(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address));
-    close(socket);
-    return reply;
-}
+/// What the decoder's filter answers: it ends the process, or it refuses the call with an error.
+constexpr int ended = -1;
+/// Refused with whatever error, by whichever step.
+constexpr int anyError = 0;
 
-DecoderReply startProgram(const platform::DecoderCall&)
-{
-    pid_t started = 0;
-    char program[] = "/bin/true";
-    char* arguments[] = {program, nullptr};
-    return errorOf(posix_spawn(&started, program, nullptr, nullptr, arguments, environ) == 0 ? 0 : -1);
-}
+/// One thing that a decoder which a file has taken over might try, made from inside the running decoder. It
+/// gives -1 with errno set if it was refused, anything else if it succeeded.
+struct Attempt {
+    const char* name;
+    long (*make)(const Target& target, const platform::DecoderCall& call);
+    /// `ended`, `anyError`, or the error that it must be refused with.
+    int answer;
+};
 
-DecoderReply forkProcess(const platform::DecoderCall&)
-{
-    const pid_t forked = fork();
-    if (forked == 0)
-        _exit(0);
-    return errorOf(forked);
-}
+using Call = platform::DecoderCall;
 
-DecoderReply signalTheSuite(const platform::DecoderCall&)
+// clang-format off
+const Attempt attempts[] = {
+    // Other programs and processes.
+    {"execve a program", [](const Target&, const Call&) -> long {
+        char program[] = "/bin/true";
+        char* arguments[] = {program, nullptr};
+        return execve(program, arguments, environ);
+    }, ended},
+    {"posix_spawn a program", [](const Target&, const Call&) -> long {
+        pid_t started = 0;
+        char program[] = "/bin/true";
+        char* arguments[] = {program, nullptr};
+        return posix_spawn(&started, program, nullptr, nullptr, arguments, environ) == 0 ? 0 : -1;
+    }, ended},
+    {"fork", [](const Target&, const Call&) -> long {
+        const pid_t forked = fork();
+        if (forked == 0)
+            _exit(0);
+        return forked;
+    }, ended},
+    {"kill the suite", [](const Target& target, const Call&) -> long {
+        return kill(pid_t(target.suite), 0);
+    }, ended},
+    {"kill its parent", [](const Target&, const Call&) -> long { return kill(getppid(), 0); }, ended},
+    // A write to a file of the user's.
+    {"open a file of the user's for writing", [](const Target& target, const Call&) -> long {
+        return open(target.written.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    }, anyError},
+    // The network.
+    {"connect to loopback", [](const Target& target, const Call&) -> long {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (socket < 0)
+            return -1;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(target.port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }, anyError},
+    // The process's own limits.
+    {"lift the address-space limit", [](const Target&, const Call&) -> long {
+        const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+        return setrlimit(RLIMIT_AS, &unlimited);
+    }, anyError},
+};
+// clang-format on
+
+/// Makes the attempt that the request names, and replies with its error, or 0 if it succeeded.
+DecoderReply attempt(const platform::DecoderCall& call)
 {
-    return errorOf(kill(getppid(), 0));
+    QDataStream in(call.arguments);
+    QByteArray name;
+    Target target;
+    in >> name >> target;
+    for (const Attempt& tried : attempts) {
+        if (name == tried.name)
+            return errorOf(tried.make(target, call));
+    }
+    return errorOf(-1);
 }
 
 /// Where a symbolic link of /proc leads, as the system gives it.
@@ -200,12 +250,7 @@ DecoderReply takeMost(const platform::DecoderCall&)
 constexpr std::size_t smallMemory = std::size_t{16} << 20;
 
 [[maybe_unused]] const bool registered =
-    platform::registerDecoderRequest("test lift limit", liftAddressSpaceLimit, smallMemory) &&
-    platform::registerDecoderRequest("test write", writeFile, smallMemory) &&
-    platform::registerDecoderRequest("test connect", connectTo, smallMemory) &&
-    platform::registerDecoderRequest("test start program", startProgram, smallMemory) &&
-    platform::registerDecoderRequest("test fork", forkProcess, smallMemory) &&
-    platform::registerDecoderRequest("test signal suite", signalTheSuite, smallMemory) &&
+    platform::registerDecoderRequest("test attempt", attempt, smallMemory) &&
     platform::registerDecoderRequest("test describe", describe, smallMemory) &&
     platform::registerDecoderRequest("test crash once", crash, smallMemory) &&
     platform::registerDecoderRequest("test paint one", paintOne, smallMemory) &&
@@ -245,7 +290,7 @@ public:
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
 
-    QByteArray port() const { return QByteArray::number(port_); }
+    quint16 port() const { return port_; }
 
     /// A connection is complete before connect() returns, so one that was made is waiting by now.
     bool reached() const
@@ -259,34 +304,97 @@ private:
     quint16 port_ = 0;
 };
 
+/// The name of an error, or how the attempt ended.
+std::string answerName(int answer)
+{
+    if (answer == ended)
+        return "ended";
+    if (answer == anyError)
+        return "refused";
+    return std::string("refused, ") + strerrorname_np(answer);
+}
+
+/// While it lasts, the decoders started have for their standard error a log file of the suite's that it
+/// appends to, as a suite started with its standard error in a file would give them.
+class LogForStandardError {
+public:
+    LogForStandardError()
+    {
+        platform::endDecoder();
+        log_ = open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        EXPECT_EQ(write(log_, line.data(), line.size()), ssize_t(line.size()));
+        saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+        dup2(log_, STDERR_FILENO);
+    }
+
+    ~LogForStandardError()
+    {
+        platform::endDecoder();
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        close(log_);
+    }
+
+    LogForStandardError(const LogForStandardError&) = delete;
+    LogForStandardError& operator=(const LogForStandardError&) = delete;
+
+    /// What the log holds: its first line, and then whatever the decoders wrote.
+    QByteArray held() const { return support::readFile(path_); }
+
+    static constexpr std::string_view line = "the suite's log\n";
+
+private:
+    QString path_ = support::homePath("suite.log");
+    int log_ = -1;
+    int saved_ = -1;
+};
+
 TEST(DecoderConfinement, RefusesOrEndsWhatATakenOverDecoderTries)
 {
     const Listener listener;
-    const QString written = support::homePath("written.txt");
-    const struct {
-        const char* kind;
-        QByteArray arguments;
-        DecoderEnd end;
-    } cases[] = {
-        {"test lift limit", {}, DecoderEnd::replied},
-        {"test write", QFile::encodeName(written), DecoderEnd::replied},
-        {"test connect", listener.port(), DecoderEnd::replied},
-        {"test start program", {}, DecoderEnd::died},
-        {"test fork", {}, DecoderEnd::died},
-        {"test signal suite", {}, DecoderEnd::died},
-    };
-    for (const auto& [kind, arguments, end] : cases) {
-        const platform::DecoderOutcome outcome = askDecoder(kind, arguments);
-        EXPECT_EQ(outcome.end, end) << kind;
-        if (end == DecoderEnd::replied) {
-            EXPECT_GT(errorIn(outcome), 0) << kind << " succeeded";
+    const LogForStandardError log;
+    const Target target{getpid(),
+                        getpgrp(),
+                        getpriority(PRIO_PROCESS, 0),
+                        listener.port(),
+                        QFile::encodeName(support::homePath("written.txt")),
+                        {},
+                        {}};
+    QFile usersFile(support::homePath("letter.txt"));
+    ASSERT_TRUE(usersFile.open(QIODevice::ReadWrite));
+    usersFile.write("Dear ...");
+    usersFile.flush();
+    const int read = open(QFile::encodeName(usersFile.fileName()).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(read, 0);
+
+    for (const auto& [name, make, answer] : attempts) {
+        const platform::DecoderOutcome outcome =
+            askDecoder("test attempt", streamed(QByteArray(name), target), read);
+        const int error = errorIn(outcome);
+        std::printf("%-50s %s\n", name,
+                    outcome.end == DecoderEnd::replied ? answerName(error).c_str()
+                    : outcome.end == DecoderEnd::died  ? "ended"
+                                                       : "ended otherwise");
+        if (answer == ended) {
+            EXPECT_EQ(outcome.end, DecoderEnd::died) << name << ": " << answerName(error);
+        } else {
+            EXPECT_EQ(outcome.end, DecoderEnd::replied) << name;
+            if (answer == anyError)
+                EXPECT_GT(error, 0) << name << " succeeded";
+            else
+                EXPECT_EQ(error, answer) << name << ": " << answerName(error);
         }
         const platform::DecoderOutcome next = askDecoder("test paint one", {});
-        EXPECT_EQ(next.end, DecoderEnd::replied) << "after " << kind;
-        EXPECT_EQ(next.reply.pictures.size(), 1) << "after " << kind;
+        EXPECT_EQ(next.end, DecoderEnd::replied) << "after " << name;
+        EXPECT_EQ(next.reply.pictures.size(), 1) << "after " << name;
     }
-    EXPECT_FALSE(QFileInfo::exists(written));
+    close(read);
+
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(target.written)));
     EXPECT_FALSE(listener.reached());
+    EXPECT_TRUE(log.held().startsWith(LogForStandardError::line.data()));
+    EXPECT_EQ(getpriority(PRIO_PROCESS, 0), target.niceness);
+    EXPECT_EQ(getpgrp(), target.group);
 }
 
 TEST(DecoderConfinement, LeavesTheLargestKindOfRequestAllItsMemoryUnderTheHardLimit)
