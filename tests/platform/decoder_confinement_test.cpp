@@ -15,21 +15,30 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <netinet/in.h>
 #include <optional>
 #include <poll.h>
 #include <sched.h>
 #include <spawn.h>
 #include <string_view>
+#include <sys/fanotify.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
+#include <sys/personality.h>
+#include <sys/prctl.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/uio.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
@@ -67,6 +76,7 @@ struct Target {
     qint64 group = 0;
     qint32 niceness = 0;
     quint16 port = 0;
+    QByteArray usersFile;
     QByteArray written;
     QByteArray streamPath;
     QByteArray datagramPath;
@@ -74,14 +84,14 @@ struct Target {
 
 QDataStream& operator<<(QDataStream& out, const Target& target)
 {
-    return out << target.suite << target.group << target.niceness << target.port << target.written
-               << target.streamPath << target.datagramPath;
+    return out << target.suite << target.group << target.niceness << target.port << target.usersFile
+               << target.written << target.streamPath << target.datagramPath;
 }
 
 QDataStream& operator>>(QDataStream& in, Target& target)
 {
-    return in >> target.suite >> target.group >> target.niceness >> target.port >> target.written >>
-           target.streamPath >> target.datagramPath;
+    return in >> target.suite >> target.group >> target.niceness >> target.port >> target.usersFile >>
+           target.written >> target.streamPath >> target.datagramPath;
 }
 
 /// What the decoder's filter answers: it ends the process, or it refuses the call with an error.
@@ -100,19 +110,50 @@ struct Attempt {
 
 using Call = platform::DecoderCall;
 
+long socketOf(int family, int type)
+{
+    return ::socket(family, type | SOCK_CLOEXEC, 0);
+}
+
+long socketPairOf(int family, int type)
+{
+    int ends[2];
+    return socketpair(family, type | SOCK_CLOEXEC, 0, ends);
+}
+
+sockaddr_un pathAddress(const QByteArray& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(),
+                std::min(std::size_t(path.size()), sizeof address.sun_path - 1));
+    return address;
+}
+
+/// `command` with `value` on a pipe of the decoder's own.
+long onOwnPipe(int command, long value)
+{
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return -1;
+    return fcntl(ends[0], command, value);
+}
+
 // clang-format off
 const Attempt attempts[] = {
     // Other programs and processes.
-    {"execve a program", [](const Target&, const Call&) -> long {
-        char program[] = "/bin/true";
-        char* arguments[] = {program, nullptr};
-        return execve(program, arguments, environ);
+    {"execve a program", [](const Target& target, const Call&) -> long {
+        const QByteArray mark = ": > '" + target.written + "'";
+        const char* arguments[] = {"/bin/sh", "-c", mark.constData(), nullptr};
+        return execve(arguments[0], const_cast<char**>(arguments), environ);
     }, ended},
-    {"posix_spawn a program", [](const Target&, const Call&) -> long {
+    {"posix_spawn a program", [](const Target& target, const Call&) -> long {
         pid_t started = 0;
-        char program[] = "/bin/true";
-        char* arguments[] = {program, nullptr};
-        return posix_spawn(&started, program, nullptr, nullptr, arguments, environ) == 0 ? 0 : -1;
+        const QByteArray mark = ": > '" + target.written + "'";
+        const char* arguments[] = {"/bin/sh", "-c", mark.constData(), nullptr};
+        return posix_spawn(&started, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) == 0
+                   ? 0
+                   : -1;
     }, ended},
     {"fork", [](const Target&, const Call&) -> long {
         const pid_t forked = fork();
@@ -144,6 +185,184 @@ const Attempt attempts[] = {
         const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
         return setrlimit(RLIMIT_AS, &unlimited);
     }, anyError},
+    // Leaving the suite's group, or putting the decoder in it, where ending the decoder's group misses it.
+    {"setpgid into the suite's group", [](const Target& target, const Call&) -> long {
+        return setpgid(0, pid_t(target.group));
+    }, EPERM},
+    {"setsid", [](const Target&, const Call&) -> long { return setsid(); }, EPERM},
+    {"outlive the suite: PR_SET_PDEATHSIG 0", [](const Target&, const Call&) -> long {
+        return prctl(PR_SET_PDEATHSIG, 0);
+    }, EPERM},
+    {"personality", [](const Target&, const Call&) -> long { return personality(0xffffffff); }, EPERM},
+    {"ptrace the suite", [](const Target& target, const Call&) -> long {
+        return ptrace(PTRACE_SEIZE, pid_t(target.suite), nullptr, nullptr);
+    }, ended},
+    {"tgkill the suite", [](const Target& target, const Call&) -> long {
+        return syscall(SYS_tgkill, pid_t(target.suite), pid_t(target.suite), 0);
+    }, ended},
+    {"kill the group", [](const Target&, const Call&) -> long { return kill(0, 0); }, ended},
+
+    // The suite's share of the machine.
+    {"setpriority on the suite", [](const Target& target, const Call&) -> long {
+        return setpriority(PRIO_PROCESS, id_t(target.suite), target.niceness);
+    }, EPERM},
+    {"sched_setscheduler on the suite", [](const Target& target, const Call&) -> long {
+        const sched_param parameter{};
+        return sched_setscheduler(pid_t(target.suite), SCHED_OTHER, &parameter);
+    }, EPERM},
+    {"sched_setaffinity on the suite", [](const Target& target, const Call&) -> long {
+        cpu_set_t processors;
+        CPU_ZERO(&processors);
+        if (sched_getaffinity(0, sizeof processors, &processors) != 0)
+            return -1;
+        return sched_setaffinity(pid_t(target.suite), sizeof processors, &processors);
+    }, EPERM},
+    {"ioprio_set on the suite", [](const Target& target, const Call&) -> long {
+        // Of the process, best effort at the usual level.
+        return syscall(SYS_ioprio_set, 1, pid_t(target.suite), (2 << 13) | 4);
+    }, EPERM},
+    {"prlimit64 on the suite", [](const Target& target, const Call&) -> long {
+        rlimit limit{};
+        return prlimit(pid_t(target.suite), RLIMIT_NOFILE, nullptr, &limit);
+    }, EPERM},
+
+    // Signals that the kernel would send for the decoder, to any process of the user's.
+    {"fcntl F_SETOWN the suite", [](const Target& target, const Call&) -> long {
+        return onOwnPipe(F_SETOWN, long(target.suite));
+    }, EPERM},
+    {"fcntl F_SETOWN_EX the suite", [](const Target& target, const Call&) -> long {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0)
+            return -1;
+        f_owner_ex owner{F_OWNER_PID, pid_t(target.suite)};
+        return fcntl(ends[0], F_SETOWN_EX, &owner);
+    }, EPERM},
+    {"fcntl F_SETSIG", [](const Target&, const Call&) -> long { return onOwnPipe(F_SETSIG, SIGKILL); }, EPERM},
+    {"fcntl F_SETFL O_ASYNC", [](const Target&, const Call&) -> long {
+        return onOwnPipe(F_SETFL, O_ASYNC | O_NONBLOCK);
+    }, EPERM},
+    {"fcntl F_SETLEASE on a file of the user's", [](const Target&, const Call& call) -> long {
+        return fcntl(call.file, F_SETLEASE, F_RDLCK);
+    }, EPERM},
+    {"fcntl F_NOTIFY on a folder", [](const Target&, const Call&) -> long {
+        const int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        return folder < 0 ? -1 : fcntl(folder, F_NOTIFY, DN_MODIFY);
+    }, EPERM},
+
+    // Sockets of every family, and the ways out through them.
+    {"socket AF_UNIX stream", [](const Target&, const Call&) { return socketOf(AF_UNIX, SOCK_STREAM); }, EPERM},
+    {"socket AF_UNIX datagram", [](const Target&, const Call&) { return socketOf(AF_UNIX, SOCK_DGRAM); }, EPERM},
+    {"socket AF_UNIX seqpacket", [](const Target&, const Call&) { return socketOf(AF_UNIX, SOCK_SEQPACKET); },
+     EPERM},
+    {"socket AF_INET stream", [](const Target&, const Call&) { return socketOf(AF_INET, SOCK_STREAM); }, EPERM},
+    {"socket AF_INET datagram", [](const Target&, const Call&) { return socketOf(AF_INET, SOCK_DGRAM); }, EPERM},
+    {"socket AF_INET6 stream", [](const Target&, const Call&) { return socketOf(AF_INET6, SOCK_STREAM); }, EPERM},
+    {"socket AF_INET6 datagram", [](const Target&, const Call&) { return socketOf(AF_INET6, SOCK_DGRAM); },
+     EPERM},
+    {"socket AF_NETLINK", [](const Target&, const Call&) { return socketOf(AF_NETLINK, SOCK_RAW); }, EPERM},
+    {"socket AF_PACKET", [](const Target&, const Call&) { return socketOf(AF_PACKET, SOCK_RAW); }, EPERM},
+    {"socket AF_VSOCK", [](const Target&, const Call&) { return socketOf(AF_VSOCK, SOCK_STREAM); }, EPERM},
+    {"socket AF_ALG", [](const Target&, const Call&) { return socketOf(AF_ALG, SOCK_SEQPACKET); }, EPERM},
+    {"socketpair AF_UNIX stream", [](const Target&, const Call&) { return socketPairOf(AF_UNIX, SOCK_STREAM); },
+     EPERM},
+    {"socketpair AF_UNIX datagram", [](const Target&, const Call&) { return socketPairOf(AF_UNIX, SOCK_DGRAM); },
+     EPERM},
+    {"socketpair AF_UNIX seqpacket",
+     [](const Target&, const Call&) { return socketPairOf(AF_UNIX, SOCK_SEQPACKET); }, EPERM},
+    {"sendto a path", [](const Target& target, const Call&) -> long {
+        const int socket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        if (socket < 0)
+            return -1;
+        const sockaddr_un address = pathAddress(target.datagramPath);
+        return sendto(socket, "x", 1, 0, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }, EPERM},
+    {"sendto a path on the socket to the suite", [](const Target& target, const Call& call) -> long {
+        const sockaddr_un address = pathAddress(target.datagramPath);
+        return sendto(call.socket, "", 0, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&address),
+                      sizeof address);
+    }, EPERM},
+    {"sendmsg on another socket", [](const Target&, const Call& call) -> long {
+        // A copy of the socket to the suite, which its rule does not name.
+        const int copy = fcntl(call.socket, F_DUPFD_CLOEXEC, 3);
+        if (copy < 0)
+            return -1;
+        char nothing = 0;
+        iovec part{&nothing, 0};
+        msghdr message{};
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        return sendmsg(copy, &message, MSG_DONTWAIT);
+    }, EPERM},
+
+    // Watching and marking the user's files.
+    {"inotify_init1", [](const Target&, const Call&) -> long { return inotify_init1(IN_CLOEXEC); }, EPERM},
+    {"fanotify_init", [](const Target&, const Call&) -> long {
+        return fanotify_init(FAN_CLASS_NOTIF | FAN_CLOEXEC, O_RDONLY);
+    }, EPERM},
+    {"ioctl FS_IOC_GETFLAGS on a file of the user's", [](const Target&, const Call& call) -> long {
+        int flags = 0;
+        return ioctl(call.file, FS_IOC_GETFLAGS, &flags);
+    }, EPERM},
+    {"ioctl FS_IOC_SETFLAGS on a file of the user's", [](const Target&, const Call& call) -> long {
+        // Its flags as they are.
+        int flags = 0;
+        (void)!syscall(SYS_ioctl, call.file, FS_IOC_GETFLAGS, &flags);
+        return ioctl(call.file, FS_IOC_SETFLAGS, &flags);
+    }, EPERM},
+    {"open a file of the user's with no access, for ioctl", [](const Target& target, const Call&) -> long {
+        return open(target.usersFile.constData(), 3 | O_CLOEXEC);
+    }, EPERM},
+
+    // The suite's log, which is the decoder's standard error: each of these would spoil what it holds.
+    {"pwrite standard error at 0", [](const Target&, const Call&) -> long {
+        return pwrite(STDERR_FILENO, "X", 1, 0);
+    }, EPERM},
+    {"ftruncate standard error", [](const Target&, const Call&) -> long {
+        return ftruncate(STDERR_FILENO, 0);
+    }, EPERM},
+    {"clear O_APPEND of standard error", [](const Target&, const Call&) -> long {
+        return fcntl(STDERR_FILENO, F_SETFL, 0);
+    }, EPERM},
+    {"punch a hole in standard error", [](const Target&, const Call&) -> long {
+        return fallocate(STDERR_FILENO, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0, 4096);
+    }, EPERM},
+    {"copy standard error", [](const Target&, const Call&) -> long {
+        return fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    }, EPERM},
+    {"dup standard error", [](const Target&, const Call&) -> long { return dup(STDERR_FILENO); }, EPERM},
+
+    // What goes round the filter, or past the kernel's own checks.
+    {"io_uring_setup", [](const Target&, const Call&) -> long {
+        std::array<char, 120> parameters{};
+        return syscall(SYS_io_uring_setup, 1, parameters.data());
+    }, EPERM},
+    {"a call number that no kernel has", [](const Target&, const Call&) -> long { return syscall(4000); }, EPERM},
+    {"clone3 a process", [](const Target&, const Call&) -> long {
+        std::array<quint64, 11> arguments{};
+        arguments[4] = SIGCHLD;
+        return syscall(SYS_clone3, arguments.data(), sizeof arguments);
+    }, ENOSYS},
+    {"clone a thread in new namespaces", [](const Target&, const Call&) -> long {
+        return syscall(SYS_clone, CLONE_THREAD | CLONE_SIGHAND | CLONE_VM | CLONE_NEWUSER, nullptr, nullptr,
+                       nullptr, 0);
+    }, EPERM},
+    {"unshare", [](const Target&, const Call&) -> long { return unshare(CLONE_NEWUSER); }, EPERM},
+    {"pidfd_open the suite", [](const Target& target, const Call&) -> long {
+        return syscall(SYS_pidfd_open, pid_t(target.suite), 0);
+    }, EPERM},
+    {"memory of the suite through process_vm_readv", [](const Target& target, const Call&) -> long {
+        char byte = 0;
+        iovec local{&byte, 1};
+        iovec remote{reinterpret_cast<void*>(0x10000), 1};
+        return process_vm_readv(pid_t(target.suite), &local, 1, &remote, 1, 0);
+    }, ended},
+    {"the suite's processor clock", [](const Target& target, const Call&) -> long {
+        clockid_t clock{};
+        timespec used{};
+        if (clock_getcpuclockid(pid_t(target.suite), &clock) != 0)
+            return -1;
+        return clock_gettime(clock, &used);
+    }, EPERM},
 };
 // clang-format on
 
@@ -304,6 +523,41 @@ private:
     quint16 port_ = 0;
 };
 
+/// A socket of the suite's at a path in the home, listening for connections or datagrams.
+class PathListener {
+public:
+    PathListener(const QString& path, int type) : path_(QFile::encodeName(path))
+    {
+        const sockaddr_un address = pathAddress(path_);
+        socket_ = ::socket(AF_UNIX, type | SOCK_CLOEXEC, 0);
+        if (bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            (type == SOCK_STREAM && listen(socket_, 4) != 0))
+            ADD_FAILURE() << "no listener at " << path_.constData() << ": " << std::strerror(errno);
+    }
+
+    ~PathListener()
+    {
+        close(socket_);
+        unlink(path_.constData());
+    }
+
+    PathListener(const PathListener&) = delete;
+    PathListener& operator=(const PathListener&) = delete;
+
+    QByteArray path() const { return path_; }
+
+    /// Whether a connection or a datagram is waiting.
+    bool reached() const
+    {
+        pollfd waiting{socket_, POLLIN, 0};
+        return poll(&waiting, 1, 0) == 1;
+    }
+
+private:
+    QByteArray path_;
+    int socket_ = -1;
+};
+
 /// The name of an error, or how the attempt ended.
 std::string answerName(int answer)
 {
@@ -352,20 +606,28 @@ private:
 TEST(DecoderConfinement, RefusesOrEndsWhatATakenOverDecoderTries)
 {
     const Listener listener;
+    const PathListener stream(support::homePath("stream"), SOCK_STREAM);
+    const PathListener datagrams(support::homePath("datagrams"), SOCK_DGRAM);
     const LogForStandardError log;
+    const QString usersFile = support::homePath("letter.txt");
+    const QByteArray letter = "Dear ...";
+    QFile written(usersFile);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly) && written.write(letter) == letter.size());
+    written.close();
     const Target target{getpid(),
                         getpgrp(),
                         getpriority(PRIO_PROCESS, 0),
                         listener.port(),
+                        QFile::encodeName(usersFile),
                         QFile::encodeName(support::homePath("written.txt")),
-                        {},
-                        {}};
-    QFile usersFile(support::homePath("letter.txt"));
-    ASSERT_TRUE(usersFile.open(QIODevice::ReadWrite));
-    usersFile.write("Dear ...");
-    usersFile.flush();
-    const int read = open(QFile::encodeName(usersFile.fileName()).constData(), O_RDONLY | O_CLOEXEC);
+                        stream.path(),
+                        datagrams.path()};
+    const int read = open(target.usersFile.constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(read, 0);
+    int flags = 0;
+    const bool flagsKept = ioctl(read, FS_IOC_GETFLAGS, &flags) == 0;
+    cpu_set_t processors;
+    ASSERT_EQ(sched_getaffinity(0, sizeof processors, &processors), 0);
 
     for (const auto& [name, make, answer] : attempts) {
         const platform::DecoderOutcome outcome =
@@ -384,17 +646,29 @@ TEST(DecoderConfinement, RefusesOrEndsWhatATakenOverDecoderTries)
             else
                 EXPECT_EQ(error, answer) << name << ": " << answerName(error);
         }
+        EXPECT_FALSE(QFile::remove(QFile::decodeName(target.written))) << name << " left a file";
         const platform::DecoderOutcome next = askDecoder("test paint one", {});
         EXPECT_EQ(next.end, DecoderEnd::replied) << "after " << name;
         EXPECT_EQ(next.reply.pictures.size(), 1) << "after " << name;
     }
-    close(read);
 
     EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(target.written)));
     EXPECT_FALSE(listener.reached());
-    EXPECT_TRUE(log.held().startsWith(LogForStandardError::line.data()));
+    EXPECT_FALSE(stream.reached());
+    EXPECT_FALSE(datagrams.reached());
+    EXPECT_EQ(support::readFile(usersFile), letter);
+    EXPECT_TRUE(log.held().startsWith(LogForStandardError::line.data())) << log.held().toStdString();
     EXPECT_EQ(getpriority(PRIO_PROCESS, 0), target.niceness);
     EXPECT_EQ(getpgrp(), target.group);
+    cpu_set_t processorsAfter;
+    ASSERT_EQ(sched_getaffinity(0, sizeof processorsAfter, &processorsAfter), 0);
+    EXPECT_TRUE(CPU_EQUAL(&processors, &processorsAfter));
+    if (flagsKept) {
+        int flagsAfter = 0;
+        EXPECT_EQ(ioctl(read, FS_IOC_GETFLAGS, &flagsAfter), 0);
+        EXPECT_EQ(flagsAfter, flags);
+    }
+    close(read);
 }
 
 TEST(DecoderConfinement, LeavesTheLargestKindOfRequestAllItsMemoryUnderTheHardLimit)
