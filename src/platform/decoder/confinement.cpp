@@ -3,6 +3,7 @@
 
 #include "platform/decoder/confinement.h"
 
+#include "platform/decoder/system_call_filter.h"
 #include "platform/decoder/wire.h"
 #include "platform/process_limits.h"
 
@@ -21,10 +22,8 @@
 #include <mutex>
 #include <poll.h>
 #include <sched.h>
-#include <seccomp.h>
 #include <span>
 #include <string_view>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -44,6 +43,9 @@ namespace {
 /// Names the suite's process id, which the decoder checks its parent against once it has asked to end with
 /// it.
 constexpr char parentVariable[] = "LUMQUIST_DECODER_PARENT";
+
+/// The socket to the suite, the only one on which the filter lets messages pass.
+int suiteSocket = -1;
 
 using namespace std::string_view_literals;
 
@@ -276,7 +278,9 @@ std::vector<std::string> fontFolders()
     std::ranges::sort(folders);
     std::vector<std::string> outermost;
     for (const std::string& folder : folders) {
-        if (folder.starts_with('/') &&
+        // Some that the configuration names may not be there.
+        struct stat status {};
+        if (folder.starts_with('/') && stat(folder.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
             std::ranges::none_of(outermost, [&](const std::string& kept) { return inside(folder, kept); }))
             outermost.push_back(folder);
     }
@@ -416,115 +420,6 @@ void limitAddressSpaceForGood(std::size_t largestRequest, std::size_t workingRoo
     setrlimit(RLIMIT_AS, &limit);
 }
 
-scmp_arg_cmp argument(unsigned index, scmp_compare compare, scmp_datum_t value, scmp_datum_t masked = 0)
-{
-    // For a masked comparison the mask comes first.
-    return compare == SCMP_CMP_MASKED_EQ ? scmp_arg_cmp{index, compare, value, masked}
-                                         : scmp_arg_cmp{index, compare, value, 0};
-}
-
-/// Ends the process on what a decoder never does, and refuses with an error what a library may try in
-/// passing. Processor time has no hard limit: one could not be raised again for the next request, so each
-/// request's soft limit holds it, and the suite's wall clock stands behind that.
-void filterSystemCalls()
-{
-    scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
-    if (filter == nullptr)
-        return;
-    const auto self = scmp_datum_t(getpid());
-    bool made = true;
-    const auto add = [&](uint32_t action, int call, std::initializer_list<scmp_arg_cmp> conditions = {}) {
-        made = made && seccomp_rule_add_array(filter, action, call, unsigned(conditions.size()),
-                                              conditions.begin()) == 0;
-    };
-
-    // Starting programs, making processes, and reaching into or signalling other processes.
-    for (const int call : {SCMP_SYS(execve), SCMP_SYS(execveat), SCMP_SYS(fork), SCMP_SYS(vfork),
-                           SCMP_SYS(ptrace), SCMP_SYS(process_vm_readv), SCMP_SYS(process_vm_writev),
-                           SCMP_SYS(pidfd_open), SCMP_SYS(pidfd_getfd), SCMP_SYS(pidfd_send_signal),
-                           SCMP_SYS(tkill), SCMP_SYS(unshare), SCMP_SYS(setns)})
-        add(SCMP_ACT_KILL_PROCESS, call);
-    // A thread shares the process's memory and is one of its threads; anything else is a new process. Threads
-    // are made with clone3 first, whose flags lie in memory where the filter cannot read them: told that
-    // there is none, the C library makes them with clone instead.
-    add(SCMP_ACT_KILL_PROCESS, SCMP_SYS(clone), {argument(0, SCMP_CMP_MASKED_EQ, CLONE_THREAD, 0)});
-    add(SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(clone3));
-    for (const int call :
-         {SCMP_SYS(kill), SCMP_SYS(tgkill), SCMP_SYS(rt_sigqueueinfo), SCMP_SYS(rt_tgsigqueueinfo)})
-        add(SCMP_ACT_KILL_PROCESS, call, {argument(0, SCMP_CMP_NE, self)});
-
-    // Sockets: the one to the suite is open already, and no other is made or connected.
-    for (const int call : {SCMP_SYS(socket), SCMP_SYS(connect), SCMP_SYS(bind), SCMP_SYS(listen),
-                           SCMP_SYS(accept), SCMP_SYS(accept4)})
-        add(SCMP_ACT_ERRNO(EACCES), call);
-
-    // Files are opened for reading only. The memory files of the replies are made with memfd_create.
-    for (const auto& [mask, value] : {std::pair(O_ACCMODE, O_WRONLY), std::pair(O_ACCMODE, O_RDWR),
-                                      std::pair(O_CREAT, O_CREAT), std::pair(O_TRUNC, O_TRUNC)}) {
-        add(SCMP_ACT_ERRNO(EACCES), SCMP_SYS(open), {argument(1, SCMP_CMP_MASKED_EQ, mask, value)});
-        add(SCMP_ACT_ERRNO(EACCES), SCMP_SYS(openat), {argument(2, SCMP_CMP_MASKED_EQ, mask, value)});
-    }
-    add(SCMP_ACT_ERRNO(EACCES), SCMP_SYS(creat));
-    // Its flags lie in memory too; open and openat serve every library.
-    add(SCMP_ACT_ERRNO(ENOSYS), SCMP_SYS(openat2));
-    for (const int call :
-         {SCMP_SYS(mkdir),     SCMP_SYS(mkdirat),     SCMP_SYS(rmdir),        SCMP_SYS(unlink),
-          SCMP_SYS(unlinkat),  SCMP_SYS(rename),      SCMP_SYS(renameat),     SCMP_SYS(renameat2),
-          SCMP_SYS(link),      SCMP_SYS(linkat),      SCMP_SYS(symlink),      SCMP_SYS(symlinkat),
-          SCMP_SYS(mknod),     SCMP_SYS(mknodat),     SCMP_SYS(truncate),     SCMP_SYS(chmod),
-          SCMP_SYS(fchmod),    SCMP_SYS(fchmodat),    SCMP_SYS(chown),        SCMP_SYS(fchown),
-          SCMP_SYS(lchown),    SCMP_SYS(fchownat),    SCMP_SYS(utime),        SCMP_SYS(utimes),
-          SCMP_SYS(utimensat), SCMP_SYS(futimesat),   SCMP_SYS(setxattr),     SCMP_SYS(lsetxattr),
-          SCMP_SYS(fsetxattr), SCMP_SYS(removexattr), SCMP_SYS(lremovexattr), SCMP_SYS(fremovexattr)})
-        add(SCMP_ACT_ERRNO(EPERM), call);
-
-    // What no decoder has any use for, and what would go round the filter (io_uring's operations pass no
-    // system call) or reach the system as a whole.
-    for (const int call : {SCMP_SYS(io_uring_setup),
-                           SCMP_SYS(io_uring_enter),
-                           SCMP_SYS(io_uring_register),
-                           SCMP_SYS(mount),
-                           SCMP_SYS(umount2),
-                           SCMP_SYS(pivot_root),
-                           SCMP_SYS(chroot),
-                           SCMP_SYS(move_mount),
-                           SCMP_SYS(open_tree),
-                           SCMP_SYS(fsopen),
-                           SCMP_SYS(fsmount),
-                           SCMP_SYS(fspick),
-                           SCMP_SYS(mount_setattr),
-                           SCMP_SYS(name_to_handle_at),
-                           SCMP_SYS(open_by_handle_at),
-                           SCMP_SYS(bpf),
-                           SCMP_SYS(perf_event_open),
-                           SCMP_SYS(userfaultfd),
-                           SCMP_SYS(keyctl),
-                           SCMP_SYS(add_key),
-                           SCMP_SYS(request_key),
-                           SCMP_SYS(init_module),
-                           SCMP_SYS(finit_module),
-                           SCMP_SYS(delete_module),
-                           SCMP_SYS(kexec_load),
-                           SCMP_SYS(kexec_file_load),
-                           SCMP_SYS(reboot),
-                           SCMP_SYS(swapon),
-                           SCMP_SYS(swapoff),
-                           SCMP_SYS(acct),
-                           SCMP_SYS(quotactl)})
-        add(SCMP_ACT_ERRNO(EPERM), call);
-    // Typing into the suite's terminal through the standard error that the decoder shares with it.
-    add(SCMP_ACT_ERRNO(EPERM), SCMP_SYS(ioctl), {argument(1, SCMP_CMP_EQ, TIOCSTI)});
-    // Limits of other processes.
-    add(SCMP_ACT_ERRNO(EPERM), SCMP_SYS(prlimit64), {argument(0, SCMP_CMP_NE, 0)});
-
-    // On every thread at once, or else on this one and those it starts.
-    if (made && (seccomp_attr_set(filter, SCMP_FLTATR_CTL_TSYNC, 1) != 0 || seccomp_load(filter) != 0)) {
-        seccomp_attr_set(filter, SCMP_FLTATR_CTL_TSYNC, 0);
-        seccomp_load(filter);
-    }
-    seccomp_release(filter);
-}
-
 /// A thread that runs what it is given, one task at a time, until the suite exits. It ends with the suite's
 /// static objects, and with it the decoder that it started, whose parent-death signal that is.
 class LastingThread {
@@ -614,6 +509,7 @@ bool onLastingThread(const std::function<bool()>& spawn)
 
 void confineAtStart(int socket)
 {
+    suiteSocket = socket;
     const char* const parentNamed = std::getenv(parentVariable);
     const pid_t parent = parentNamed != nullptr ? pid_t(std::atoi(parentNamed)) : 0;
     unsetenv(parentVariable);
@@ -665,7 +561,7 @@ void confineAfterStartUp(std::size_t largestRequest, std::size_t workingRoom)
     dropCapabilities();
     prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
     limitAddressSpaceForGood(largestRequest, workingRoom);
-    filterSystemCalls();
+    filterSystemCalls(suiteSocket);
 }
 
 } // namespace platform::decoder_confinement
