@@ -114,6 +114,10 @@ enum class Forgery : qint32 {
     wrongSerial,     ///< A sound reply to some other request.
     doubled,         ///< A sound reply, sent twice.
     announcesData,   ///< A gigabyte of data announced, and none sent.
+    unbelievable,    ///< A head that announces more pictures than any reply holds.
+    offsetWraps,     ///< A picture whose end, from its offset, wraps past zero.
+    gapBefore,       ///< A picture that lies past a gap at the start of its file.
+    farInSparse,     ///< A picture at 1 GB in a sparse file of just that length.
     closesAndLives,  ///< It closes its socket and sleeps.
     stopsAfterReply, ///< A sound reply, and it then stops itself.
 };
@@ -151,13 +155,22 @@ DecoderReply forge(const platform::DecoderCall& call)
     const QImage picture = forgedPicture();
     const auto length = std::size_t(picture.sizeInBytes());
     PictureHead head{picture.width(), picture.height(), qint32(picture.bytesPerLine()), picture.format(), 0};
-    platform::MemoryFile file = platform::MemoryFile::make(length);
+    platform::MemoryFile file = platform::MemoryFile::make(std::size_t(alignedEnd(length)));
     // The decoder may write no file, so the suite hands it one that holds the pixels already.
     if (forgery == Forgery::fileOnDisk)
         file = platform::MemoryFile(fcntl(call.file, F_DUPFD_CLOEXEC, 0));
     if (forgery == Forgery::farLonger)
         file = platform::MemoryFile::make(std::size_t{1} << 46);
-    (void)!pwrite(file.descriptor(), picture.constBits(), length, 0);
+    if (forgery == Forgery::gapBefore)
+        head.offset = pictureAlignment;
+    if (forgery == Forgery::farInSparse)
+        head.offset = 1'000'000'000;
+    if (forgery == Forgery::offsetWraps)
+        head.offset = ~quint64(15);
+    if (forgery == Forgery::gapBefore || forgery == Forgery::farInSparse)
+        file = platform::MemoryFile::make(std::size_t(alignedEnd(head.offset + length)));
+    (void)!pwrite(file.descriptor(), picture.constBits(), length,
+                  forgery == Forgery::offsetWraps ? 0 : off_t(head.offset));
     if (forgery == Forgery::keptWritable)
         file.mapForWriting(length);
     if (forgery == Forgery::sealedByItself)
@@ -172,7 +185,7 @@ DecoderReply forge(const platform::DecoderCall& call)
     const quint64 dataLength = forgery == Forgery::announcesData ? quint64{1} << 29 : 0;
     const ReplyHead reply{forgery == Forgery::wrongSerial ? call.serial + 1 : call.serial,
                           ReplyStatus::replied,
-                          1,
+                          forgery == Forgery::unbelievable ? ~quint32(0) : 1,
                           dataLength,
                           0,
                           0};
@@ -316,6 +329,10 @@ TEST_F(DecoderProcess, RefusesForgedRepliesWithinTheWallClock)
         {"wrong serial", Forgery::wrongSerial, DecoderEnd::refused},
         {"doubled", Forgery::doubled, DecoderEnd::replied},
         {"announces data", Forgery::announcesData, DecoderEnd::late},
+        {"a head that cannot be believed", Forgery::unbelievable, DecoderEnd::refused},
+        {"an offset that wraps", Forgery::offsetWraps, DecoderEnd::refused},
+        {"a gap before the picture", Forgery::gapBefore, DecoderEnd::refused},
+        {"far into a sparse file", Forgery::farInSparse, DecoderEnd::refused},
         {"closes and lives", Forgery::closesAndLives, DecoderEnd::died},
     };
     const QImage pixels = forgedPicture();
@@ -323,6 +340,10 @@ TEST_F(DecoderProcess, RefusesForgedRepliesWithinTheWallClock)
     QFile written(onDisk);
     ASSERT_TRUE(written.open(QIODevice::WriteOnly));
     written.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
+    written.write(
+        QByteArray(qsizetype(platform::decoder_messages::alignedEnd(quint64(pixels.sizeInBytes()))) -
+                       pixels.sizeInBytes(),
+                   '\0'));
     written.close();
     for (const auto& [name, forged, end] : cases) {
         const int file =
