@@ -250,7 +250,11 @@ private:
 
         const quint64 serial = ++serial_;
         MemoryFile spare = spares_.take();
-        const auto keepSpare = qScopeGuard([this, &spare] { spares_.putBack(std::move(spare)); });
+        // Unless the decoder that had it was let go, which may still have it mapped.
+        const auto keepSpare = qScopeGuard([this, &spare, passedTo = child_.starter] {
+            if (child_.starter == passedTo)
+                spares_.putBack(std::move(spare));
+        });
         std::vector<int> passed;
         RequestHead head{serial, quint32(std::strlen(kind)), quint32(arguments.size()),
                          quint32(limits_.processorTime.count()), 0};
@@ -364,6 +368,7 @@ private:
     {
         if (why == Received::late)
             return retire(DecoderEnd::late);
+        spares_.renew();
         const auto now = Clock::now();
         leaving_.push_back({std::exchange(child_, {}), std::min(deadline, now + closingGrace),
                             std::max(deadline, now + killing), true});
@@ -374,6 +379,8 @@ private:
     /// Ends the decoder at once, once the lock is let go, within the clock of the request.
     DecoderEnd retire(DecoderEnd end)
     {
+        // It lives on for a moment, and so would any mapping that it kept of a spare file handed back.
+        spares_.renew();
         const auto now = Clock::now();
         leaving_.push_back({std::exchange(child_, {}), now, now + killing, false});
         process_ = -1;

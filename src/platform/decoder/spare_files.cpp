@@ -61,6 +61,15 @@ void SpareFiles::makeReady(std::size_t length)
     changed_.notify_one();
 }
 
+void SpareFiles::renew()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        ready_.clear();
+    }
+    changed_.notify_one();
+}
+
 void SpareFiles::release()
 {
     const std::lock_guard lock(mutex_);

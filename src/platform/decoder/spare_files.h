@@ -33,6 +33,10 @@ public:
     /// Keeps files ready for pictures of `length` bytes.
     void makeReady(std::size_t length);
 
+    /// Lets go of the files made ready, which a decoder that was passed one may still have mapped, and makes
+    /// new ones in their place.
+    void renew();
+
     /// Lets go of the files made ready, and makes no more until it is asked to.
     void release();
 
