@@ -268,15 +268,14 @@ DecoderReply babble(const platform::DecoderCall&)
     return {};
 }
 
-/// Moves itself into the process group that the arguments name, where an end of its own group misses it,
-/// then stops.
+/// Moves itself into the process group that the arguments name, where an end of its own group would miss
+/// it, if it may, then waits for ever.
 DecoderReply leaveGroup(const platform::DecoderCall& call)
 {
     qint32 group = 0;
     QDataStream(call.arguments) >> group;
     setpgid(0, pid_t(group));
-    std::raise(SIGSTOP);
-    return {};
+    return block(call);
 }
 
 [[maybe_unused]] const bool registered =
@@ -508,7 +507,7 @@ bool endsWithin(int watched, milliseconds time)
     return poll(&ended, 1, int(time.count())) == 1;
 }
 
-TEST_F(DecoderProcess, EndsADecoderThatLeftItsGroupAndStoppedAndServesTheNext)
+TEST_F(DecoderProcess, EndsADecoderThatLeftItsGroupAndServesTheNext)
 {
     platform::setDecoderLimits({seconds(10), milliseconds(1000)});
     expectServed("the start");

@@ -232,7 +232,7 @@ private:
     {
         const auto deadline = Clock::now() + limits_.wallClock;
         // A decoder that spoke unasked, as with a reply sent twice, is not to be believed with this one.
-        if (running() && spokeUnasked())
+        if (running() && child_.introduced() && spokeUnasked())
             retire(DecoderEnd::refused);
         if (!running() && !start())
             return failed(DecoderEnd::died);

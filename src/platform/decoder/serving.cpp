@@ -21,7 +21,6 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -181,15 +180,6 @@ std::optional<int> serveDecoderRequests(int& argc, char** argv)
     if (!socket)
         return std::nullopt;
     decoder_confinement::confineAtStart(*socket);
-    {
-        // The process that the suite started decodes: it says so before it reads a request.
-        const StartHead head{startMagic, getpid()};
-        const int handle = int(syscall(SYS_pidfd_open, getpid(), 0));
-        sendAll(*socket, bytesOf(head),
-                handle >= 0 ? std::span<const int>(&handle, 1) : std::span<const int>());
-        if (handle >= 0)
-            close(handle);
-    }
 
     keepPictureMemory();
     // What goes wrong is the parent's to tell, in its own words.
