@@ -935,10 +935,25 @@ QByteArray runTablesAs(Mode mode)
         _exit(113);
     }
     close(output[1]);
+    // Each request within its wall clock, and a decoder that does not start, or spins as it starts, fails the
+    // copy well before that.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     QByteArray printed;
     char bytes[4096];
-    for (ssize_t length = 0; (length = read(output[0], bytes, sizeof bytes)) > 0;)
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd readable{output[0], POLLIN, 0};
+        if (left.count() <= 0 || poll(&readable, 1, int(left.count())) != 1) {
+            ADD_FAILURE() << "the copy did not end in time";
+            kill(child, SIGKILL);
+            break;
+        }
+        const ssize_t length = read(output[0], bytes, sizeof bytes);
+        if (length <= 0)
+            break;
         printed.append(bytes, qsizetype(length));
+    }
     close(output[0]);
     int status = -1;
     waitpid(child, &status, 0);
