@@ -7,12 +7,12 @@
 #include "platform/decoder/spare_files.h"
 #include "platform/decoder/suite_side.h"
 #include "platform/decoder/wire.h"
+#include "platform/decoder/worker_thread.h"
 
 #include <QScopeGuard>
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -52,55 +52,33 @@ class Alarm {
 public:
     explicit Alarm(std::function<void(bool again)> work) : work_(std::move(work)) {}
 
-    ~Alarm()
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        changed_.notify_one();
-        thread_.join();
-    }
-
-    Alarm(const Alarm&) = delete;
-    Alarm& operator=(const Alarm&) = delete;
-
     void set(Clock::time_point when, bool again)
     {
         {
-            const std::lock_guard lock(mutex_);
+            const std::lock_guard lock(worker_.mutex());
             when_ = when;
             again_ = again;
         }
-        changed_.notify_one();
+        worker_.wake();
     }
 
 private:
-    void wait()
+    std::optional<Clock::time_point> turn(WorkerThread::Lock& lock)
     {
-        std::unique_lock lock(mutex_);
-        while (!stopping_) {
-            if (!when_) {
-                changed_.wait(lock);
-            } else if (Clock::now() < *when_) {
-                changed_.wait_until(lock, *when_);
-            } else {
-                when_.reset();
-                const bool again = again_;
-                lock.unlock();
-                work_(again);
-                lock.lock();
-            }
+        if (when_ && Clock::now() >= *when_) {
+            when_.reset();
+            const bool again = again_;
+            lock.unlock();
+            work_(again);
+            lock.lock();
         }
+        return when_;
     }
 
     const std::function<void(bool)> work_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
     std::optional<Clock::time_point> when_;
     bool again_ = false;
-    bool stopping_ = false;
-    std::thread thread_{[this] { wait(); }};
+    WorkerThread worker_{[this](WorkerThread::Lock& lock) { return turn(lock); }};
 };
 
 DecoderOutcome failed(DecoderEnd end)
