@@ -113,7 +113,8 @@ constexpr char entryPictureKind[] = "entry picture";
 
 EntryPictureCheck entryPictureCheck = nullptr;
 
-/// Qt's readers refuse a picture of more than 256 MiB; this leaves room for its file and a copy.
+/// What one entry's picture may take, its file with it: an icon needs far less, and a picture that needs more
+/// fails to be allocated, so that none comes back.
 constexpr std::size_t entryPictureMemory = std::size_t{1} << 30;
 
 /// In the decoder process: the picture in the file passed, drawn at the size it is wanted where its kind
@@ -129,7 +130,8 @@ DecoderReply serveEntryPicture(const DecoderCall& call)
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     QImageReader reader(&file);
-    if (entryPictureCheck != nullptr && !entryPictureCheck(bytes, reader.format(), reader.size()))
+    // Nothing is decoded unless something vets it.
+    if (entryPictureCheck == nullptr || !entryPictureCheck(bytes, reader.format(), reader.size()))
         return {};
     if (reader.supportsOption(QImageIOHandler::ScaledSize))
         reader.setScaledSize(reader.size().scaled(side, side, Qt::KeepAspectRatio));

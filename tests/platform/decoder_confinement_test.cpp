@@ -1064,7 +1064,7 @@ TEST(DecoderConfinement, EndsWhenTheSuiteIsKilledWhileItWorksOrIsStopped)
         Lines printed(output[0]);
         const QByteArray named = printed.next("decoder ", deadline);
         const auto decoder = pid_t(named.mid(8).toLongLong());
-        const bool holding = !printed.next("holding", deadline).isEmpty();
+        const bool holding = !printed.next("decoder: holding", deadline).isEmpty();
         const int watched = decoder > 0 ? int(syscall(SYS_pidfd_open, decoder, 0)) : -1;
         if (stopped && watched >= 0) {
             kill(decoder, SIGSTOP);

@@ -16,6 +16,13 @@ using namespace support;
 
 constexpr int side = 32;
 
+// The programs vet an entry's picture by the picture formats' own rules, which this program lacks: without a
+// check no picture would be decoded. This one lets through pictures of the tests' size only.
+[[maybe_unused]] const bool entryPicturesChecked =
+    platform::checkEntryPicturesWith([](QByteArrayView, const QByteArray&, QSize size) {
+        return size.width() <= side && size.height() <= side;
+    });
+
 QImage pattern(int seed)
 {
     QImage picture(side, side, QImage::Format_ARGB32);

@@ -5,6 +5,7 @@
 
 #include "platform/decoder/system_call_filter.h"
 #include "platform/decoder/wire.h"
+#include "platform/decoder/worker_thread.h"
 #include "platform/process_limits.h"
 
 #include <algorithm>
@@ -424,52 +425,31 @@ void limitAddressSpaceForGood(std::size_t largestRequest, std::size_t workingRoo
 /// static objects, and with it the decoder that it started, whose parent-death signal that is.
 class LastingThread {
 public:
-    LastingThread() : worker_([this] { serve(); }) {}
-
-    ~LastingThread()
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        changed_.notify_all();
-        worker_.join();
-    }
-
-    LastingThread(const LastingThread&) = delete;
-    LastingThread& operator=(const LastingThread&) = delete;
-
     bool run(const std::function<bool()>& task)
     {
         const std::lock_guard turn(oneAtATime_);
-        std::unique_lock lock(mutex_);
+        WorkerThread::Lock lock(worker_.mutex());
         task_ = &task;
-        changed_.notify_all();
-        changed_.wait(lock, [this] { return task_ == nullptr; });
+        worker_.wake();
+        worker_.waitFor(lock, [this] { return task_ == nullptr; });
         return result_;
     }
 
 private:
-    void serve()
+    std::optional<WorkerThread::Clock::time_point> serve(WorkerThread::Lock&)
     {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            changed_.wait(lock, [this] { return stopping_ || task_ != nullptr; });
-            if (task_ == nullptr)
-                return;
+        if (task_ != nullptr) {
             result_ = (*task_)();
             task_ = nullptr;
-            changed_.notify_all();
+            worker_.wake();
         }
+        return std::nullopt;
     }
 
     std::mutex oneAtATime_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
     const std::function<bool()>* task_ = nullptr;
     bool result_ = false;
-    bool stopping_ = false;
-    std::thread worker_;
+    WorkerThread worker_{[this](WorkerThread::Lock& lock) { return serve(lock); }};
 };
 
 } // namespace
