@@ -42,6 +42,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -128,6 +129,12 @@ sockaddr_un pathAddress(const QByteArray& path)
     std::memcpy(address.sun_path, path.constData(),
                 std::min(std::size_t(path.size()), sizeof address.sun_path - 1));
     return address;
+}
+
+/// The clock of the processor time that process `process` has used, as the system numbers it.
+clockid_t processorClockOf(qint64 process)
+{
+    return clockid_t((~process << 3) | 2);
 }
 
 /// `command` with `value` on a pipe of the decoder's own.
@@ -357,11 +364,14 @@ const Attempt attempts[] = {
         return process_vm_readv(pid_t(target.suite), &local, 1, &remote, 1, 0);
     }, ended},
     {"the suite's processor clock", [](const Target& target, const Call&) -> long {
-        clockid_t clock{};
         timespec used{};
-        if (clock_getcpuclockid(pid_t(target.suite), &clock) != 0)
-            return -1;
-        return clock_gettime(clock, &used);
+        return clock_gettime(processorClockOf(target.suite), &used);
+    }, EPERM},
+    {"a timer on the suite's processor clock", [](const Target& target, const Call&) -> long {
+        sigevent event{};
+        event.sigev_notify = SIGEV_NONE;
+        timer_t timer{};
+        return timer_create(processorClockOf(target.suite), &event, &timer);
     }, EPERM},
 };
 // clang-format on
@@ -558,14 +568,22 @@ private:
     int socket_ = -1;
 };
 
-/// The name of an error, or how the attempt ended.
-std::string answerName(int answer)
+/// How an attempt came out: "ended", "succeeded", or "refused" with the error's name.
+std::string cameOut(const platform::DecoderOutcome& outcome)
+{
+    if (outcome.end != DecoderEnd::replied)
+        return outcome.end == DecoderEnd::died ? "ended" : "ended otherwise";
+    const int error = errorIn(outcome);
+    return error == 0 ? "succeeded" : std::string("refused, ") + strerrorname_np(error);
+}
+
+/// Whether it came out as the table's `answer` says.
+bool answered(const platform::DecoderOutcome& outcome, int answer)
 {
     if (answer == ended)
-        return "ended";
-    if (answer == anyError)
-        return "refused";
-    return std::string("refused, ") + strerrorname_np(answer);
+        return outcome.end == DecoderEnd::died;
+    const int error = errorIn(outcome);
+    return outcome.end == DecoderEnd::replied && (answer == anyError ? error > 0 : error == answer);
 }
 
 /// While it lasts, the decoders started have for their standard error a log file of the suite's that it
@@ -632,20 +650,9 @@ TEST(DecoderConfinement, RefusesOrEndsWhatATakenOverDecoderTries)
     for (const auto& [name, make, answer] : attempts) {
         const platform::DecoderOutcome outcome =
             askDecoder("test attempt", streamed(QByteArray(name), target), read);
-        const int error = errorIn(outcome);
-        std::printf("%-50s %s\n", name,
-                    outcome.end == DecoderEnd::replied ? answerName(error).c_str()
-                    : outcome.end == DecoderEnd::died  ? "ended"
-                                                       : "ended otherwise");
-        if (answer == ended) {
-            EXPECT_EQ(outcome.end, DecoderEnd::died) << name << ": " << answerName(error);
-        } else {
-            EXPECT_EQ(outcome.end, DecoderEnd::replied) << name;
-            if (answer == anyError)
-                EXPECT_GT(error, 0) << name << " succeeded";
-            else
-                EXPECT_EQ(error, answer) << name << ": " << answerName(error);
-        }
+        const std::string result = cameOut(outcome);
+        std::printf("%-52s %s\n", name, result.c_str());
+        EXPECT_TRUE(answered(outcome, answer)) << name << ": " << result;
         EXPECT_FALSE(QFile::remove(QFile::decodeName(target.written))) << name << " left a file";
         const platform::DecoderOutcome next = askDecoder("test paint one", {});
         EXPECT_EQ(next.end, DecoderEnd::replied) << "after " << name;
