@@ -4,12 +4,13 @@
 #include "platform/decoder/system_call_filter.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <initializer_list>
 #include <linux/sched.h>
 #include <seccomp.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
-#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
@@ -36,9 +37,10 @@ struct Rule {
     const char* why;
 };
 
-scmp_arg_cmp is(unsigned argument, scmp_datum_t value)
+/// The argument, 32 bits wide, is `value`. The upper half of its register may hold anything.
+scmp_arg_cmp is(unsigned argument, int value)
 {
-    return {argument, SCMP_CMP_EQ, value, 0};
+    return {argument, SCMP_CMP_MASKED_EQ, 0xffff'ffff, scmp_datum_t(std::uint32_t(value))};
 }
 
 scmp_arg_cmp isNot(unsigned argument, scmp_datum_t value)
@@ -62,12 +64,6 @@ scmp_arg_cmp bits(unsigned argument, scmp_datum_t mask, scmp_datum_t value)
     return {argument, SCMP_CMP_MASKED_EQ, mask, value};
 }
 
-/// The C library passes a 32-bit argument widened with its sign, so a negative one is compared so too.
-scmp_datum_t widened(int value)
-{
-    return scmp_datum_t(std::int64_t{value});
-}
-
 /// How the C library makes a thread: one that shares the process's memory, files and signal handlers, and
 /// is one of its threads.
 constexpr scmp_datum_t threadFlags = CLONE_VM | CLONE_FS | CLONE_FILES | CLONE_SIGHAND | CLONE_THREAD |
@@ -82,7 +78,7 @@ constexpr scmp_datum_t writingOpen = O_ACCMODE | O_CREAT | O_TRUNC | O_APPEND | 
 constexpr int ownProcessorClock = -6;
 
 // clang-format off
-std::vector<Rule> rules(scmp_datum_t self, scmp_datum_t socket)
+std::vector<Rule> rules(int self, int socket)
 {
     using enum Answer;
     return {
@@ -118,7 +114,7 @@ std::vector<Rule> rules(scmp_datum_t self, scmp_datum_t socket)
         {"getcwd",            allow, {}, "the working folder"},
 
         // Threads: the one that frees each reply beside the next request, and those of the libraries.
-        {"clone",             allow, {is(0, threadFlags)}, "a thread"},
+        {"clone",             allow, {bits(0, ~scmp_datum_t{0}, threadFlags)}, "a thread"},
         {"clone",             end,   {bits(0, CLONE_THREAD, 0)}, "a process"},
         {"clone3",            noSuchCall, {}, "a thread, whose flags lie in memory"},
         {"set_robust_list",   allow, {}, "a thread's start"},
@@ -138,8 +134,8 @@ std::vector<Rule> rules(scmp_datum_t self, scmp_datum_t socket)
         {"rt_sigreturn",      allow, {}, "the end of a signal's handler"},
         {"restart_syscall",   allow, {}, "a wait taken up again after the process was stopped"},
         {"tgkill",            allow, {is(0, self)}, "a crash raised on itself, as abort does"},
-        {"tgkill",            end,   {isNot(0, self)}, "another process"},
-        {"kill",              end,   {isNot(0, self)}, "another process, or a group"},
+        {"tgkill",            end,   {isNot(0, scmp_datum_t(self))}, "another process"},
+        {"kill",              end,   {isNot(0, scmp_datum_t(self))}, "another process, or a group"},
         {"tkill",             end,   {}, "a thread of any process"},
 
         // Each request's limits, on the process itself.
@@ -147,7 +143,7 @@ std::vector<Rule> rules(scmp_datum_t self, scmp_datum_t socket)
         {"getrusage",         allow, {}, "the processor time used so far"},
         {"clock_gettime",     allow, {atMost(0, CLOCK_TAI)}, "the time, and the process's own processor time; "
                                                              "never another process's"},
-        {"timer_create",      allow, {is(0, widened(ownProcessorClock))}, "a request's processor-time "
+        {"timer_create",      allow, {is(0, ownProcessorClock)}, "a request's processor-time "
                                                                           "budget, on its own clock"},
         {"timer_settime",     allow, {}, "that budget set for each request"},
         {"sysinfo",           allow, {}, "the memory that the system has"},
@@ -204,7 +200,7 @@ bool filterSystemCalls(int socket)
         return false;
     // A call that this machine's system does not have needs no rule, and a rule that could not be added
     // leaves its call refused.
-    for (const Rule& rule : rules(scmp_datum_t(getpid()), scmp_datum_t(socket))) {
+    for (const Rule& rule : rules(getpid(), socket)) {
         if (const int call = seccomp_syscall_resolve_name(rule.call); call != __NR_SCMP_ERROR)
             seccomp_rule_add_array(filter, action(rule.answer), call, unsigned(rule.when.size()),
                                    rule.when.data());
