@@ -23,6 +23,10 @@ enum class Answer {
     allow,
     /// For what only a process taken over would do.
     end,
+    /// With EACCES, even where a rule allows the call: the refusals are a second filter, and the system
+    /// takes the stricter answer of the two. (A rule of one filter that refuses some of what another of its
+    /// rules allows is not sure to hold.)
+    refuse,
     /// For a call whose arguments lie in memory, where the filter cannot read them; the C library then makes
     /// an older call that says the same in arguments that it can.
     noSuchCall,
@@ -31,7 +35,7 @@ enum class Answer {
 struct Rule {
     const char* call;
     Answer answer;
-    /// All of them must hold. A call with several rules is allowed if any of them holds.
+    /// All of them must hold. A call with several rules is allowed if any of them holds and no refusal does.
     std::vector<scmp_arg_cmp> when;
     /// Why a decoder makes the call.
     const char* why;
@@ -46,11 +50,6 @@ scmp_arg_cmp is(unsigned argument, int value)
 scmp_arg_cmp isNot(unsigned argument, scmp_datum_t value)
 {
     return {argument, SCMP_CMP_NE, value, 0};
-}
-
-scmp_arg_cmp above(unsigned argument, scmp_datum_t value)
-{
-    return {argument, SCMP_CMP_GT, value, 0};
 }
 
 scmp_arg_cmp atMost(unsigned argument, scmp_datum_t value)
@@ -90,13 +89,20 @@ std::vector<Rule> rules(int self, int socket)
         {"mprotect",          allow, {}, "the C library's arenas and thread stacks"},
         {"madvise",           allow, {}, "memory given back, and thread stacks"},
         {"memfd_create",      allow, {}, "the memory file that a reply's pictures lie in"},
-        {"ftruncate",         allow, {above(0, STDERR_FILENO)}, "sizing that file; never standard error's"},
+        {"ftruncate",         allow, {}, "sizing that file"},
         {"fcntl",             allow, {is(1, F_ADD_SEALS)}, "sealing it"},
         {"fcntl",             allow, {is(1, F_SETFD)}, "marking a descriptor to close"},
-        {"pwrite64",          allow, {above(0, STDERR_FILENO)}, "the tests' own requests, which write a memory "
-                                                                "file of theirs; never standard error"},
-        {"fcntl",             allow, {is(1, F_DUPFD_CLOEXEC), above(0, STDERR_FILENO)},
-                                     "the same requests' copy of the file to read; never of standard error"},
+        {"pwrite64",          allow, {}, "the tests' own requests, which write a memory file of theirs"},
+        {"fcntl",             allow, {is(1, F_DUPFD_CLOEXEC)}, "the same requests' copy of the file to read"},
+
+        // Standard error's file, which may be the suite's log, only ever written at its end.
+        {"ftruncate",         refuse, {is(0, STDERR_FILENO)}, "cutting it short"},
+        {"pwrite64",          refuse, {is(0, STDERR_FILENO)}, "writing over it"},
+        {"mmap",              refuse, {is(4, STDERR_FILENO)}, "the same, by its memory"},
+        {"fcntl",             refuse, {is(0, STDERR_FILENO), is(1, F_DUPFD_CLOEXEC)}, "a copy of it, which no "
+                                                                                       "rule would know"},
+        {"read",              refuse, {is(0, STDERR_FILENO)}, "reading what the suite has logged"},
+        {"pread64",           refuse, {is(0, STDERR_FILENO)}, "the same"},
 
         // Files, for reading only; which files can be reached at all is the world's that the decoder is in.
         {"openat",            allow, {bits(2, writingOpen, O_RDONLY)}, "fonts and their settings, met as text is "
@@ -183,6 +189,8 @@ uint32_t action(Answer answer)
     switch (answer) {
     case Answer::allow:
         return SCMP_ACT_ALLOW;
+    case Answer::refuse:
+        return SCMP_ACT_ERRNO(EACCES);
     case Answer::end:
         return SCMP_ACT_KILL_PROCESS;
     case Answer::noSuchCall:
@@ -191,16 +199,18 @@ uint32_t action(Answer answer)
     return SCMP_ACT_KILL_PROCESS;
 }
 
-} // namespace
-
-bool filterSystemCalls(int socket)
+/// Loads the refusals of `table`, or all its other rules, as a filter whose answer to a call that none of
+/// them meets is `otherwise`.
+bool load(const std::vector<Rule>& table, uint32_t otherwise, bool refusals)
 {
-    scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ERRNO(EPERM));
+    scmp_filter_ctx filter = seccomp_init(otherwise);
     if (filter == nullptr)
         return false;
-    // A call that this machine's system does not have needs no rule, and a rule that could not be added
-    // leaves its call refused.
-    for (const Rule& rule : rules(getpid(), socket)) {
+    // A call that this machine's system does not have needs no rule, and one that could not be added leaves
+    // its call refused.
+    for (const Rule& rule : table) {
+        if ((rule.answer == Answer::refuse) != refusals)
+            continue;
         if (const int call = seccomp_syscall_resolve_name(rule.call); call != __NR_SCMP_ERROR)
             seccomp_rule_add_array(filter, action(rule.answer), call, unsigned(rule.when.size()),
                                    rule.when.data());
@@ -211,6 +221,15 @@ bool filterSystemCalls(int socket)
         loaded = seccomp_attr_set(filter, SCMP_FLTATR_CTL_TSYNC, 0) == 0 && seccomp_load(filter) == 0;
     seccomp_release(filter);
     return loaded;
+}
+
+} // namespace
+
+bool filterSystemCalls(int socket)
+{
+    const std::vector<Rule> table = rules(getpid(), socket);
+    const bool refusing = load(table, SCMP_ACT_ALLOW, true);
+    return load(table, SCMP_ACT_ERRNO(EPERM), false) && refusing;
 }
 
 } // namespace platform::decoder_confinement
