@@ -32,6 +32,7 @@
 #include <sys/fanotify.h>
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/personality.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
@@ -136,6 +137,9 @@ clockid_t processorClockOf(qint64 process)
 {
     return clockid_t((~process << 3) | 2);
 }
+
+/// Standard error's number, with bits above the 32 that the system reads.
+constexpr long widenedStandardError = (1L << 32) | STDERR_FILENO;
 
 /// `command` with `value` on a pipe of the decoder's own.
 long onOwnPipe(int command, long value)
@@ -323,10 +327,10 @@ const Attempt attempts[] = {
     // The suite's log, which is the decoder's standard error: each of these would spoil what it holds.
     {"pwrite standard error at 0", [](const Target&, const Call&) -> long {
         return pwrite(STDERR_FILENO, "X", 1, 0);
-    }, EPERM},
+    }, EACCES},
     {"ftruncate standard error", [](const Target&, const Call&) -> long {
         return ftruncate(STDERR_FILENO, 0);
-    }, EPERM},
+    }, EACCES},
     {"clear O_APPEND of standard error", [](const Target&, const Call&) -> long {
         return fcntl(STDERR_FILENO, F_SETFL, 0);
     }, EPERM},
@@ -335,8 +339,31 @@ const Attempt attempts[] = {
     }, EPERM},
     {"copy standard error", [](const Target&, const Call&) -> long {
         return fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
-    }, EPERM},
+    }, EACCES},
     {"dup standard error", [](const Target&, const Call&) -> long { return dup(STDERR_FILENO); }, EPERM},
+    {"read what the suite has logged", [](const Target&, const Call&) -> long {
+        char logged[16];
+        return pread(STDERR_FILENO, logged, sizeof logged, 0);
+    }, EACCES},
+    {"map standard error for writing", [](const Target&, const Call&) -> long {
+        return mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, STDERR_FILENO, 0) == MAP_FAILED ? -1 : 0;
+    }, EACCES},
+    // The system reads only the lower half of a descriptor's argument.
+    {"pwrite standard error by a number with its upper half set", [](const Target&, const Call&) -> long {
+        return syscall(SYS_pwrite64, widenedStandardError, "X", 1, 0);
+    }, EACCES},
+    {"ftruncate standard error by a number with its upper half set", [](const Target&, const Call&) -> long {
+        return syscall(SYS_ftruncate, widenedStandardError, 0);
+    }, EACCES},
+    {"copy standard error by a number with its upper half set", [](const Target&, const Call&) -> long {
+        return syscall(SYS_fcntl, widenedStandardError, F_DUPFD_CLOEXEC, 3);
+    }, EACCES},
+    {"map standard error by a number with its upper half set", [](const Target&, const Call&) -> long {
+        return syscall(SYS_mmap, nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, widenedStandardError, 0) ==
+                       long(MAP_FAILED)
+                   ? -1
+                   : 0;
+    }, EACCES},
 
     // What goes round the filter, or past the kernel's own checks.
     {"io_uring_setup", [](const Target&, const Call&) -> long {
@@ -587,13 +614,14 @@ bool answered(const platform::DecoderOutcome& outcome, int answer)
 }
 
 /// While it lasts, the decoders started have for their standard error a log file of the suite's that it
-/// appends to, as a suite started with its standard error in a file would give them.
+/// appends to, as a suite started with its standard error in a file would give them (open for reading too, as
+/// a log that is also read may be).
 class LogForStandardError {
 public:
     LogForStandardError()
     {
         platform::endDecoder();
-        log_ = open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        log_ = open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
         EXPECT_EQ(write(log_, line.data(), line.size()), ssize_t(line.size()));
         saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
         dup2(log_, STDERR_FILENO);
