@@ -228,6 +228,10 @@ const Attempt attempts[] = {
             return -1;
         return sched_setaffinity(pid_t(target.suite), sizeof processors, &processors);
     }, EPERM},
+    {"sched_getaffinity of the suite", [](const Target& target, const Call&) -> long {
+        cpu_set_t processors;
+        return sched_getaffinity(pid_t(target.suite), sizeof processors, &processors);
+    }, EPERM},
     {"ioprio_set on the suite", [](const Target& target, const Call&) -> long {
         // Of the process, best effort at the usual level.
         return syscall(SYS_ioprio_set, 1, pid_t(target.suite), (2 << 13) | 4);
@@ -344,6 +348,10 @@ const Attempt attempts[] = {
     {"read what the suite has logged", [](const Target&, const Call&) -> long {
         char logged[16];
         return pread(STDERR_FILENO, logged, sizeof logged, 0);
+    }, EACCES},
+    {"read standard error", [](const Target&, const Call&) -> long {
+        char logged[16];
+        return read(STDERR_FILENO, logged, sizeof logged);
     }, EACCES},
     {"map standard error for writing", [](const Target&, const Call&) -> long {
         return mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, STDERR_FILENO, 0) == MAP_FAILED ? -1 : 0;
