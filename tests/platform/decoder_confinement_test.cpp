@@ -228,10 +228,13 @@ const Attempt attempts[] = {
             return -1;
         return sched_setaffinity(pid_t(target.suite), sizeof processors, &processors);
     }, EPERM},
+#if !defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer asks it of each thread by its id, and so may ask it of any process.
     {"sched_getaffinity of the suite", [](const Target& target, const Call&) -> long {
         cpu_set_t processors;
         return sched_getaffinity(pid_t(target.suite), sizeof processors, &processors);
     }, EPERM},
+#endif
     {"ioprio_set on the suite", [](const Target& target, const Call&) -> long {
         // Of the process, best effort at the usual level.
         return syscall(SYS_ioprio_set, 1, pid_t(target.suite), (2 << 13) | 4);
