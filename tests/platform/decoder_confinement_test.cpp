@@ -754,6 +754,19 @@ bool ownNetworkAllowed()
     return probe > 0 && waitpid(probe, &status, 0) == probe && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+/// The parent of a process, as this one sees it; 0 if it cannot tell.
+pid_t parentOf(pid_t process)
+{
+    QFile status(QString("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("PPid:"))
+            return pid_t(line.mid(5).trimmed().toLongLong());
+    }
+    return 0;
+}
+
 struct Description {
     qint64 process = 0;    ///< As this process sees it.
     qint64 ownProcess = 0; ///< As the decoder sees itself.
@@ -863,11 +876,7 @@ TEST(DecoderConfinement, StartsWithOnlyWhatItNeedsAndOutlivesTheThreadThatStarte
     EXPECT_EQ(seen.status,
               QStringList({"CapEff: 0000000000000000", bounding, "NoNewPrivs: 1", "Seccomp: 2"}));
     // The process that waits for it keeps nothing of the suite's but standard error.
-    QFile decoderStatus(QString("/proc/%1/status").arg(seen.process));
-    ASSERT_TRUE(decoderStatus.open(QIODevice::ReadOnly));
-    const QByteArray ppid = decoderStatus.readAll();
-    const qsizetype at = ppid.indexOf("\nPPid:");
-    const auto starter = pid_t(ppid.mid(at + 7, ppid.indexOf('\n', at + 1) - at - 7).trimmed().toLongLong());
+    const pid_t starter = parentOf(pid_t(seen.process));
     if (starter != getpid()) {
         const QStringList kept = descriptorsOf(starter);
         ASSERT_EQ(kept.size(), 4) << kept.join(", ").toStdString();
@@ -1068,6 +1077,8 @@ char processState(pid_t process)
 
 TEST(DecoderConfinement, EndsWhenTheSuiteIsKilledWhileItWorksOrIsStopped)
 {
+    // And when the process that waits for it is killed, which the suite may not notice for as long as the
+    // request's clock runs.
     // The copy of this program that plays the suite.
     if (const QByteArray kind = qgetenv(holdingVariable); !kind.isEmpty()) {
         std::printf("decoder %lld\n", static_cast<long long>(describeDecoder().process));
@@ -1079,9 +1090,14 @@ TEST(DecoderConfinement, EndsWhenTheSuiteIsKilledWhileItWorksOrIsStopped)
     const struct {
         const char* kind;
         bool stopped;
-    } cases[] = {{"test hold", false}, {"test keep busy", false}, {"test hold", true}};
-    for (const auto& [kind, stopped] : cases) {
-        SCOPED_TRACE(std::string(kind) + (stopped ? ", stopped" : ""));
+        bool starterKilled;
+    } cases[] = {{"test hold", false, false},
+                 {"test keep busy", false, false},
+                 {"test hold", true, false},
+                 {"test hold", false, true}};
+    for (const auto& [kind, stopped, starterKilled] : cases) {
+        SCOPED_TRACE(std::string(kind) + (stopped ? ", stopped" : "") +
+                     (starterKilled ? ", the process that waits for it killed" : ""));
         int output[2];
         ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
         std::vector<std::string> variables{(QByteArray(holdingVariable) + '=' + kind).toStdString()};
@@ -1117,15 +1133,24 @@ TEST(DecoderConfinement, EndsWhenTheSuiteIsKilledWhileItWorksOrIsStopped)
             while (processState(decoder) != 'T' && std::chrono::steady_clock::now() < deadline)
                 std::this_thread::yield();
         }
+        const pid_t starter = decoder > 0 ? parentOf(decoder) : 0;
+        if (starterKilled && starter == suite) {
+            kill(suite, SIGKILL);
+            waitpid(suite, nullptr, 0);
+            close(watched);
+            close(output[0]);
+            GTEST_SKIP() << "no process-id namespace here: the process that the suite started decodes";
+        }
+        kill(starterKilled ? starter : suite, SIGKILL);
+        pollfd ended{watched, POLLIN, 0};
+        // Well within the request's processor time and wall clock, which would end it too.
+        const bool endedInTime = watched >= 0 && poll(&ended, 1, 10'000) == 1;
         kill(suite, SIGKILL);
         waitpid(suite, nullptr, 0);
         close(output[0]);
         ASSERT_TRUE(holding && watched >= 0) << "no decoder held: " << named.constData();
-
-        // Well within the request's processor time and wall clock, which would end it too.
-        pollfd ended{watched, POLLIN, 0};
-        const bool endedInTime = poll(&ended, 1, 10'000) == 1;
-        EXPECT_TRUE(endedInTime) << "the decoder outlived the suite, in state " << processState(decoder);
+        EXPECT_TRUE(endedInTime) << "the decoder outlived the process killed, in state "
+                                 << processState(decoder);
         if (!endedInTime)
             kill(decoder, SIGKILL);
         close(watched);
