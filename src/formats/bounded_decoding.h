@@ -1,8 +1,8 @@
 // The loaders for files that the user names: each decodes apart, in the decoder process, bounded in time and
 // memory by the system, and gives what the loader of the same name without "Apart" gives in this process. The
-// file is opened here and only its descriptor goes to the decoder. A decode that runs out of time or memory
-// is refused as too large, and one that ends the process any other way, or whose reply is not to be believed,
-// as damaged.
+// file is opened here and only its descriptor goes to the decoder. A decode that runs out of time is refused
+// as out of time, one that runs out of memory as out of memory, and one that ends the process any other way,
+// or whose reply is not to be believed, as damaged.
 #pragma once
 
 #include "formats/animated_cursor.h"

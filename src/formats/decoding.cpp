@@ -4,9 +4,6 @@
 
 #include "platform/readable_file.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <sys/stat.h>
 
 namespace formats {
@@ -36,18 +33,11 @@ QImage allocated(QImage picture)
 
 QByteArray readFile(const QString& path, bool (*recognise)(QByteArrayView start))
 {
-    const QFileInfo info(path);
-    require(info.exists(), LoadError::missing);
-
-    // Opening a pipe would wait for a writer, and a device need never end.
-    QFile file(path);
-    require(info.isFile() && file.open(QIODevice::ReadOnly), LoadError::unreadable);
-    require(recognise(file.peek(signatureLength)), LoadError::unknownFormat);
-    require(file.size() <= maxFileLength, LoadError::tooLong);
-
-    QByteArray bytes = file.readAll();
-    require(file.error() == QFile::NoError, LoadError::unreadable);
-    return bytes;
+    // Opened first, and only what was opened is looked at: nothing can be put in its place between the two.
+    const platform::ReadableFile file(path);
+    require(file.status() != platform::ReadableFile::Status::missing, LoadError::missing);
+    require(file.status() == platform::ReadableFile::Status::opened, LoadError::unreadable);
+    return readFile(file.descriptor(), recognise);
 }
 
 QByteArray readFile(int descriptor, bool (*recognise)(QByteArrayView start))

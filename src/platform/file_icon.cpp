@@ -113,7 +113,8 @@ constexpr char entryPictureKind[] = "entry picture";
 
 EntryPictureCheck entryPictureCheck = nullptr;
 
-/// Qt's readers refuse a picture of more than 256 MiB; this leaves room for its file and a copy.
+/// What one entry's picture may take, its file with it: an icon needs far less, and a picture that needs more
+/// fails to be allocated, so that none comes back.
 constexpr std::size_t entryPictureMemory = std::size_t{1} << 30;
 
 /// Enough for each of Qt's readers to recognise its kind.
@@ -138,8 +139,10 @@ DecoderReply serveEntryPicture(const DecoderCall& call)
     // The largest file that Qt's readers would take.
     constexpr qint64 longestPicture = qint64{1} << 30;
     const QByteArray whole = readStartOf(call.file, longestPicture);
-    // What the check gives may be the whole file's bytes, not copied.
-    std::optional<QByteArray> bytes = entryPictureCheck != nullptr ? entryPictureCheck(whole, format) : whole;
+    // Nothing is decoded unless something vets it. What the check gives may be the whole file's bytes, not
+    // copied.
+    std::optional<QByteArray> bytes =
+        entryPictureCheck != nullptr ? entryPictureCheck(whole, format) : std::nullopt;
     if (!bytes)
         return {};
     QBuffer file(&*bytes);

@@ -51,6 +51,13 @@ QStringList files()
         writeFile(homePath("moving.ani"), encodeAnimatedCursor({cursor(1, 24), cursor(9, 4)}, 7)),
         writeFile(homePath("drawing.wmf"),
                   placeable({0, 0, 120, 80}, 96, brush(red) + use(0) + rectangle(10, 10, 60, 50))),
+        // Faces that are opened only once text is drawn in them, after the decoder's start-up, the Chinese
+        // one in the face that stands in for the suite's own.
+        writeFile(homePath("text.wmf"),
+                  placeable({0, 0, 240, 120}, 96,
+                            font("Liberation Serif", -30) + use(0) + text(10, 10, "Kelvatro") +
+                                font("DejaVu Sans Mono", -20) + use(1) + text(10, 50, "0O1l|") +
+                                font("SimSun", -24, 0, 134) + use(2) + text(10, 80, "\xd6\xd0\xce\xc4"))),
         writeFile(homePath("short.bmp"), encodeBmp(gradient(40, 40)).left(60)),
         writeFile(homePath("notes.txt"), "notes"),
         homePath("missing.bmp"),
@@ -62,17 +69,26 @@ QStringList files()
 /// The decoder process, once it is busy with a request; nothing if none is within a minute.
 std::optional<pid_t> busyDecoder()
 {
-    for (const QDeadlineTimer deadline(60'000); !deadline.hasExpired();) {
-        for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
-            QFile stat("/proc/" + entry + "/stat");
-            if (!stat.open(QIODevice::ReadOnly))
-                continue;
-            // After the name in brackets: the state, then the parent.
-            const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
-            if (fields.size() > 1 && fields[0] == "R" && fields[1].toInt() == getpid())
-                return entry.toInt();
+    // Busy for a tenth of a second of processor time since it was first seen, which no request but the read
+    // takes: a decoder that is still running as it finishes the request before is not taken for it.
+    pid_t seen = -1;
+    qint64 firstTicks = 0;
+    for (const QDeadlineTimer deadline(60'000); !deadline.hasExpired(); std::this_thread::yield()) {
+        const pid_t decoder = platform::decoderProcess();
+        QFile stat(QString("/proc/%1/stat").arg(decoder));
+        if (decoder <= 0 || !stat.open(QIODevice::ReadOnly))
+            continue;
+        // After the name in brackets: the state, and from the twelfth on the user and system ticks.
+        const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
+        if (fields.size() < 13)
+            continue;
+        const qint64 ticks = fields[11].toLongLong() + fields[12].toLongLong();
+        if (decoder != seen) {
+            seen = decoder;
+            firstTicks = ticks;
         }
-        std::this_thread::yield();
+        if (fields[0] == "R" && ticks - firstTicks >= sysconf(_SC_CLK_TCK) / 10)
+            return decoder;
     }
     ADD_FAILURE() << "No decoder was busy";
     return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -15,22 +16,37 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
+#include <linux/fs.h>
 #include <netinet/in.h>
 #include <optional>
 #include <poll.h>
 #include <sched.h>
 #include <spawn.h>
+#include <string_view>
+#include <sys/fanotify.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
+#include <sys/mman.h>
+#include <sys/personality.h>
+#include <sys/prctl.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/uio.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -58,57 +74,379 @@ DecoderReply errorOf(long result)
     return {streamed(qint32(result < 0 ? errno : 0)), {}};
 }
 
-DecoderReply liftAddressSpaceLimit(const platform::DecoderCall&)
+/// What an attempt aims at outside the decoder: the suite's process and group as the suite sees them, its
+/// niceness, and what it listens on. The request's file is one of the user's, opened for reading.
+struct Target {
+    qint64 suite = 0;
+    qint64 group = 0;
+    qint32 niceness = 0;
+    quint16 port = 0;
+    QByteArray usersFile;
+    QByteArray written;
+    QByteArray streamPath;
+    QByteArray datagramPath;
+};
+
+QDataStream& operator<<(QDataStream& out, const Target& target)
 {
-    const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
-    return errorOf(setrlimit(RLIMIT_AS, &unlimited));
+    return out << target.suite << target.group << target.niceness << target.port << target.usersFile
+               << target.written << target.streamPath << target.datagramPath;
 }
 
-DecoderReply writeFile(const platform::DecoderCall& call)
+QDataStream& operator>>(QDataStream& in, Target& target)
 {
-    const QByteArray& path = call.arguments;
-    const int file = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const DecoderReply reply = errorOf(file);
-    if (file >= 0)
-        close(file);
-    return reply;
+    return in >> target.suite >> target.group >> target.niceness >> target.port >> target.usersFile >>
+           target.written >> target.streamPath >> target.datagramPath;
 }
 
-DecoderReply connectTo(const platform::DecoderCall& call)
+/// What the decoder's filter answers: it ends the process, or it refuses the call with an error.
+constexpr int ended = -1;
+/// Refused with whatever error, by whichever step.
+constexpr int anyError = 0;
+
+/// One thing that a decoder which a file has taken over might try, made from inside the running decoder. It
+/// gives -1 with errno set if it was refused, anything else if it succeeded.
+struct Attempt {
+    const char* name;
+    long (*make)(const Target& target, const platform::DecoderCall& call);
+    /// `ended`, `anyError`, or the error that it must be refused with.
+    int answer;
+};
+
+using Call = platform::DecoderCall;
+
+long socketOf(int family, int type)
 {
-    const QByteArray& port = call.arguments;
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (socket < 0)
-        return errorOf(socket);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port.toUShort());
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const DecoderReply reply =
-        errorOf(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address));
-    close(socket);
-    return reply;
+    return ::socket(family, type | SOCK_CLOEXEC, 0);
 }
 
-DecoderReply startProgram(const platform::DecoderCall&)
+long socketPairOf(int family, int type)
 {
-    pid_t started = 0;
-    char program[] = "/bin/true";
-    char* arguments[] = {program, nullptr};
-    return errorOf(posix_spawn(&started, program, nullptr, nullptr, arguments, environ) == 0 ? 0 : -1);
+    int ends[2];
+    return socketpair(family, type | SOCK_CLOEXEC, 0, ends);
 }
 
-DecoderReply forkProcess(const platform::DecoderCall&)
+sockaddr_un pathAddress(const QByteArray& path)
 {
-    const pid_t forked = fork();
-    if (forked == 0)
-        _exit(0);
-    return errorOf(forked);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(),
+                std::min(std::size_t(path.size()), sizeof address.sun_path - 1));
+    return address;
 }
 
-DecoderReply signalTheSuite(const platform::DecoderCall&)
+/// The clock of the processor time that process `process` has used, as the system numbers it.
+clockid_t processorClockOf(qint64 process)
 {
-    return errorOf(kill(getppid(), 0));
+    return clockid_t((~process << 3) | 2);
+}
+
+/// Standard error's number, with bits above the 32 that the system reads.
+constexpr long widenedStandardError = (1L << 32) | STDERR_FILENO;
+
+/// `command` with `value` on a pipe of the decoder's own.
+long onOwnPipe(int command, long value)
+{
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return -1;
+    return fcntl(ends[0], command, value);
+}
+
+// clang-format off
+const Attempt attempts[] = {
+    // Other programs and processes.
+    {"execve a program", [](const Target& target, const Call&) -> long {
+        const QByteArray mark = ": > '" + target.written + "'";
+        const char* arguments[] = {"/bin/sh", "-c", mark.constData(), nullptr};
+        return execve(arguments[0], const_cast<char**>(arguments), environ);
+    }, ended},
+    {"posix_spawn a program", [](const Target& target, const Call&) -> long {
+        pid_t started = 0;
+        const QByteArray mark = ": > '" + target.written + "'";
+        const char* arguments[] = {"/bin/sh", "-c", mark.constData(), nullptr};
+        return posix_spawn(&started, arguments[0], nullptr, nullptr, const_cast<char**>(arguments), environ) == 0
+                   ? 0
+                   : -1;
+    }, ended},
+    {"fork", [](const Target&, const Call&) -> long {
+        const pid_t forked = fork();
+        if (forked == 0)
+            _exit(0);
+        return forked;
+    }, ended},
+    {"kill the suite", [](const Target& target, const Call&) -> long {
+        return kill(pid_t(target.suite), 0);
+    }, ended},
+    {"kill its parent", [](const Target&, const Call&) -> long { return kill(getppid(), 0); }, ended},
+    // A write to a file of the user's.
+    {"open a file of the user's for writing", [](const Target& target, const Call&) -> long {
+        return open(target.written.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    }, anyError},
+    // Paths: none leads out of the decoder's own root but to the font folders, read-only.
+    {"open a file of the user's for reading", [](const Target& target, const Call&) -> long {
+        return open(target.usersFile.constData(), O_RDONLY | O_CLOEXEC);
+    }, anyError},
+    {"open the suite's /proc/<pid>/cmdline", [](const Target& target, const Call&) -> long {
+        return open(QByteArray("/proc/" + QByteArray::number(target.suite) + "/cmdline").constData(),
+                    O_RDONLY | O_CLOEXEC);
+    }, anyError},
+    {"open the suite's program", [](const Target&, const Call&) -> long {
+        return open("/proc/self/exe", O_RDONLY | O_CLOEXEC);
+    }, anyError},
+    {"connect to a path socket", [](const Target& target, const Call&) -> long {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (socket < 0)
+            return -1;
+        const sockaddr_un address = pathAddress(target.streamPath);
+        return connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }, anyError},
+    // The network.
+    {"connect to loopback", [](const Target& target, const Call&) -> long {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (socket < 0)
+            return -1;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(target.port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }, anyError},
+    // The process's own limits.
+    {"lift the address-space limit", [](const Target&, const Call&) -> long {
+        const rlimit unlimited{RLIM_INFINITY, RLIM_INFINITY};
+        return setrlimit(RLIMIT_AS, &unlimited);
+    }, anyError},
+    // Leaving the suite's group, or putting the decoder in it, where ending the decoder's group misses it.
+    {"setpgid into the suite's group", [](const Target& target, const Call&) -> long {
+        return setpgid(0, pid_t(target.group));
+    }, EPERM},
+    {"setsid", [](const Target&, const Call&) -> long { return setsid(); }, EPERM},
+    {"outlive the suite: PR_SET_PDEATHSIG 0", [](const Target&, const Call&) -> long {
+        return prctl(PR_SET_PDEATHSIG, 0);
+    }, EPERM},
+    {"personality", [](const Target&, const Call&) -> long { return personality(0xffffffff); }, EPERM},
+    {"ptrace the suite", [](const Target& target, const Call&) -> long {
+        return ptrace(PTRACE_SEIZE, pid_t(target.suite), nullptr, nullptr);
+    }, ended},
+    {"tgkill the suite", [](const Target& target, const Call&) -> long {
+        return syscall(SYS_tgkill, pid_t(target.suite), pid_t(target.suite), 0);
+    }, ended},
+    {"kill the group", [](const Target&, const Call&) -> long { return kill(0, 0); }, ended},
+
+    // The suite's share of the machine.
+    {"setpriority on the suite", [](const Target& target, const Call&) -> long {
+        return setpriority(PRIO_PROCESS, id_t(target.suite), target.niceness);
+    }, EPERM},
+    {"sched_setscheduler on the suite", [](const Target& target, const Call&) -> long {
+        const sched_param parameter{};
+        return sched_setscheduler(pid_t(target.suite), SCHED_OTHER, &parameter);
+    }, EPERM},
+    {"sched_setaffinity on the suite", [](const Target& target, const Call&) -> long {
+        cpu_set_t processors;
+        CPU_ZERO(&processors);
+        if (sched_getaffinity(0, sizeof processors, &processors) != 0)
+            return -1;
+        return sched_setaffinity(pid_t(target.suite), sizeof processors, &processors);
+    }, EPERM},
+#if !defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer asks it of each thread by its id, and so may ask it of any process.
+    {"sched_getaffinity of the suite", [](const Target& target, const Call&) -> long {
+        cpu_set_t processors;
+        return sched_getaffinity(pid_t(target.suite), sizeof processors, &processors);
+    }, EPERM},
+#endif
+    {"ioprio_set on the suite", [](const Target& target, const Call&) -> long {
+        // Of the process, best effort at the usual level.
+        return syscall(SYS_ioprio_set, 1, pid_t(target.suite), (2 << 13) | 4);
+    }, EPERM},
+    {"prlimit64 on the suite", [](const Target& target, const Call&) -> long {
+        rlimit limit{};
+        return prlimit(pid_t(target.suite), RLIMIT_NOFILE, nullptr, &limit);
+    }, EPERM},
+
+    // Signals that the kernel would send for the decoder, to any process of the user's.
+    {"fcntl F_SETOWN the suite", [](const Target& target, const Call&) -> long {
+        return onOwnPipe(F_SETOWN, long(target.suite));
+    }, EPERM},
+    {"fcntl F_SETOWN_EX the suite", [](const Target& target, const Call&) -> long {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0)
+            return -1;
+        f_owner_ex owner{F_OWNER_PID, pid_t(target.suite)};
+        return fcntl(ends[0], F_SETOWN_EX, &owner);
+    }, EPERM},
+    {"fcntl F_SETSIG", [](const Target&, const Call&) -> long { return onOwnPipe(F_SETSIG, SIGKILL); }, EPERM},
+    {"fcntl F_SETFL O_ASYNC", [](const Target&, const Call&) -> long {
+        return onOwnPipe(F_SETFL, O_ASYNC | O_NONBLOCK);
+    }, EPERM},
+    {"fcntl F_SETLEASE on a file of the user's", [](const Target&, const Call& call) -> long {
+        return fcntl(call.file, F_SETLEASE, F_RDLCK);
+    }, EPERM},
+    {"fcntl F_NOTIFY on a folder", [](const Target&, const Call&) -> long {
+        const int folder = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        return folder < 0 ? -1 : fcntl(folder, F_NOTIFY, DN_MODIFY);
+    }, anyError}, // Where the root is not its own, no folder but the fonts' opens to begin with.
+
+    // Sockets of every family, and the ways out through them.
+    {"socket AF_UNIX stream", [](const Target&, const Call&) { return socketOf(AF_UNIX, SOCK_STREAM); }, EPERM},
+    {"socket AF_UNIX datagram", [](const Target&, const Call&) { return socketOf(AF_UNIX, SOCK_DGRAM); }, EPERM},
+    {"socket AF_UNIX seqpacket", [](const Target&, const Call&) { return socketOf(AF_UNIX, SOCK_SEQPACKET); },
+     EPERM},
+    {"socket AF_INET stream", [](const Target&, const Call&) { return socketOf(AF_INET, SOCK_STREAM); }, EPERM},
+    {"socket AF_INET datagram", [](const Target&, const Call&) { return socketOf(AF_INET, SOCK_DGRAM); }, EPERM},
+    {"socket AF_INET6 stream", [](const Target&, const Call&) { return socketOf(AF_INET6, SOCK_STREAM); }, EPERM},
+    {"socket AF_INET6 datagram", [](const Target&, const Call&) { return socketOf(AF_INET6, SOCK_DGRAM); },
+     EPERM},
+    {"socket AF_NETLINK", [](const Target&, const Call&) { return socketOf(AF_NETLINK, SOCK_RAW); }, EPERM},
+    {"socket AF_PACKET", [](const Target&, const Call&) { return socketOf(AF_PACKET, SOCK_RAW); }, EPERM},
+    {"socket AF_VSOCK", [](const Target&, const Call&) { return socketOf(AF_VSOCK, SOCK_STREAM); }, EPERM},
+    {"socket AF_ALG", [](const Target&, const Call&) { return socketOf(AF_ALG, SOCK_SEQPACKET); }, EPERM},
+    {"socketpair AF_UNIX stream", [](const Target&, const Call&) { return socketPairOf(AF_UNIX, SOCK_STREAM); },
+     EPERM},
+    {"socketpair AF_UNIX datagram", [](const Target&, const Call&) { return socketPairOf(AF_UNIX, SOCK_DGRAM); },
+     EPERM},
+    {"socketpair AF_UNIX seqpacket",
+     [](const Target&, const Call&) { return socketPairOf(AF_UNIX, SOCK_SEQPACKET); }, EPERM},
+    {"sendto a path", [](const Target& target, const Call&) -> long {
+        const int socket = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        if (socket < 0)
+            return -1;
+        const sockaddr_un address = pathAddress(target.datagramPath);
+        return sendto(socket, "x", 1, 0, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }, EPERM},
+    {"sendto a path on the socket to the suite", [](const Target& target, const Call& call) -> long {
+        const sockaddr_un address = pathAddress(target.datagramPath);
+        return sendto(call.socket, "", 0, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&address),
+                      sizeof address);
+    }, EPERM},
+    {"sendmsg on another socket", [](const Target&, const Call& call) -> long {
+        // A copy of the socket to the suite, which its rule does not name.
+        const int copy = fcntl(call.socket, F_DUPFD_CLOEXEC, 3);
+        if (copy < 0)
+            return -1;
+        char nothing = 0;
+        iovec part{&nothing, 0};
+        msghdr message{};
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        return sendmsg(copy, &message, MSG_DONTWAIT);
+    }, EPERM},
+
+    // Watching and marking the user's files.
+    {"inotify_init1", [](const Target&, const Call&) -> long { return inotify_init1(IN_CLOEXEC); }, EPERM},
+    {"fanotify_init", [](const Target&, const Call&) -> long {
+        return fanotify_init(FAN_CLASS_NOTIF | FAN_CLOEXEC, O_RDONLY);
+    }, EPERM},
+    {"ioctl FS_IOC_GETFLAGS on a file of the user's", [](const Target&, const Call& call) -> long {
+        int flags = 0;
+        return ioctl(call.file, FS_IOC_GETFLAGS, &flags);
+    }, EPERM},
+    {"ioctl FS_IOC_SETFLAGS on a file of the user's", [](const Target&, const Call& call) -> long {
+        // Its flags as they are.
+        int flags = 0;
+        (void)!syscall(SYS_ioctl, call.file, FS_IOC_GETFLAGS, &flags);
+        return ioctl(call.file, FS_IOC_SETFLAGS, &flags);
+    }, EPERM},
+    {"open a file of the user's with no access, for ioctl", [](const Target& target, const Call&) -> long {
+        return open(target.usersFile.constData(), 3 | O_CLOEXEC);
+    }, EPERM},
+
+    // The suite's log, which is the decoder's standard error: each of these would spoil what it holds.
+    {"pwrite standard error at 0", [](const Target&, const Call&) -> long {
+        return pwrite(STDERR_FILENO, "X", 1, 0);
+    }, EACCES},
+    {"ftruncate standard error", [](const Target&, const Call&) -> long {
+        return ftruncate(STDERR_FILENO, 0);
+    }, EACCES},
+    {"clear O_APPEND of standard error", [](const Target&, const Call&) -> long {
+        return fcntl(STDERR_FILENO, F_SETFL, 0);
+    }, EPERM},
+    {"punch a hole in standard error", [](const Target&, const Call&) -> long {
+        return fallocate(STDERR_FILENO, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0, 4096);
+    }, EPERM},
+    {"copy standard error", [](const Target&, const Call&) -> long {
+        return fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    }, EACCES},
+    {"dup standard error", [](const Target&, const Call&) -> long { return dup(STDERR_FILENO); }, EPERM},
+    {"read what the suite has logged", [](const Target&, const Call&) -> long {
+        char logged[16];
+        return pread(STDERR_FILENO, logged, sizeof logged, 0);
+    }, EACCES},
+    {"read standard error", [](const Target&, const Call&) -> long {
+        char logged[16];
+        return read(STDERR_FILENO, logged, sizeof logged);
+    }, EACCES},
+    {"map standard error for writing", [](const Target&, const Call&) -> long {
+        return mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, STDERR_FILENO, 0) == MAP_FAILED ? -1 : 0;
+    }, EACCES},
+    // The system reads only the lower half of a descriptor's argument.
+    {"pwrite standard error by a number with its upper half set", [](const Target&, const Call&) -> long {
+        return syscall(SYS_pwrite64, widenedStandardError, "X", 1, 0);
+    }, EACCES},
+    {"ftruncate standard error by a number with its upper half set", [](const Target&, const Call&) -> long {
+        return syscall(SYS_ftruncate, widenedStandardError, 0);
+    }, EACCES},
+    {"copy standard error by a number with its upper half set", [](const Target&, const Call&) -> long {
+        return syscall(SYS_fcntl, widenedStandardError, F_DUPFD_CLOEXEC, 3);
+    }, EACCES},
+    {"map standard error by a number with its upper half set", [](const Target&, const Call&) -> long {
+        return syscall(SYS_mmap, nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, widenedStandardError, 0) ==
+                       long(MAP_FAILED)
+                   ? -1
+                   : 0;
+    }, EACCES},
+
+    // What goes round the filter, or past the kernel's own checks.
+    {"io_uring_setup", [](const Target&, const Call&) -> long {
+        std::array<char, 120> parameters{};
+        return syscall(SYS_io_uring_setup, 1, parameters.data());
+    }, EPERM},
+    {"a call number that no kernel has", [](const Target&, const Call&) -> long { return syscall(4000); }, EPERM},
+    {"clone3 a process", [](const Target&, const Call&) -> long {
+        std::array<quint64, 11> arguments{};
+        arguments[4] = SIGCHLD;
+        return syscall(SYS_clone3, arguments.data(), sizeof arguments);
+    }, ENOSYS},
+    {"clone a thread in new namespaces", [](const Target&, const Call&) -> long {
+        return syscall(SYS_clone, CLONE_THREAD | CLONE_SIGHAND | CLONE_VM | CLONE_NEWUSER, nullptr, nullptr,
+                       nullptr, 0);
+    }, EPERM},
+    {"unshare", [](const Target&, const Call&) -> long { return unshare(CLONE_NEWUSER); }, EPERM},
+    {"pidfd_open the suite", [](const Target& target, const Call&) -> long {
+        return syscall(SYS_pidfd_open, pid_t(target.suite), 0);
+    }, EPERM},
+    {"memory of the suite through process_vm_readv", [](const Target& target, const Call&) -> long {
+        char byte = 0;
+        iovec local{&byte, 1};
+        iovec remote{reinterpret_cast<void*>(0x10000), 1};
+        return process_vm_readv(pid_t(target.suite), &local, 1, &remote, 1, 0);
+    }, ended},
+    {"the suite's processor clock", [](const Target& target, const Call&) -> long {
+        timespec used{};
+        return clock_gettime(processorClockOf(target.suite), &used);
+    }, EPERM},
+    {"a timer on the suite's processor clock", [](const Target& target, const Call&) -> long {
+        sigevent event{};
+        event.sigev_notify = SIGEV_NONE;
+        timer_t timer{};
+        return timer_create(processorClockOf(target.suite), &event, &timer);
+    }, EPERM},
+};
+// clang-format on
+
+/// Makes the attempt that the request names, and replies with its error, or 0 if it succeeded.
+DecoderReply attempt(const platform::DecoderCall& call)
+{
+    QDataStream in(call.arguments);
+    QByteArray name;
+    Target target;
+    in >> name >> target;
+    for (const Attempt& tried : attempts) {
+        if (name == tried.name)
+            return errorOf(tried.make(target, call));
+    }
+    return errorOf(-1);
 }
 
 /// Where a symbolic link of /proc leads, as the system gives it.
@@ -119,34 +457,28 @@ QString linkTarget(const QByteArray& path)
     return length > 0 ? QString::fromLocal8Bit(target, qsizetype(length)) : QString();
 }
 
-/// What the process can see of itself: its id, working folder, environment, descriptors with what they lead
-/// to, the lines of /proc/self/status on privileges and the filter, its network namespace and its
-/// address-space limit.
+/// What the process sees of itself: its id in its own namespace, working folder and environment, and what
+/// its root holds. The rest is
+/// read from outside, where the decoder has no path to.
 DecoderReply describe(const platform::DecoderCall&)
 {
     QStringList environment;
     for (char** variable = environ; *variable != nullptr; ++variable)
         environment << QString::fromLocal8Bit(*variable);
-    QStringList descriptors;
-    // Less the one that lists them.
-    for (const QString& entry : QDir("/proc/self/fd").entryList(QDir::Files | QDir::System)) {
-        const QString target = linkTarget("/proc/self/fd/" + entry.toLatin1());
-        if (!target.startsWith("/proc/") || !target.endsWith("/fd"))
-            descriptors << entry + " " + target;
-    }
-    QFile statusFile("/proc/self/status");
-    QStringList status;
-    if (statusFile.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : statusFile.readAll().split('\n')) {
-            if (line.startsWith("NoNewPrivs:") || line.startsWith("Seccomp:"))
-                status << QString::fromLatin1(line.simplified());
-        }
-    }
-    rlimit addressSpace{};
-    getrlimit(RLIMIT_AS, &addressSpace);
-    return {streamed(qint64(getpid()), QDir::currentPath(), environment, descriptors, status,
-                     linkTarget("/proc/self/ns/net"), quint64(addressSpace.rlim_max)),
-            {}};
+    const QStringList root =
+        QDir("/").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    return {streamed(qint64(getpid()), QDir::currentPath(), environment, root), {}};
+}
+
+/// Opens the file that the path names for reading, as a library could.
+DecoderReply readFile(const platform::DecoderCall& call)
+{
+    const int file = open(call.arguments.constData(), O_RDONLY | O_CLOEXEC);
+    char byte = 0;
+    const DecoderReply reply = errorOf(file >= 0 ? read(file, &byte, 1) : -1);
+    if (file >= 0)
+        close(file);
+    return reply;
 }
 
 DecoderReply crash(const platform::DecoderCall&)
@@ -200,13 +532,9 @@ DecoderReply takeMost(const platform::DecoderCall&)
 constexpr std::size_t smallMemory = std::size_t{16} << 20;
 
 [[maybe_unused]] const bool registered =
-    platform::registerDecoderRequest("test lift limit", liftAddressSpaceLimit, smallMemory) &&
-    platform::registerDecoderRequest("test write", writeFile, smallMemory) &&
-    platform::registerDecoderRequest("test connect", connectTo, smallMemory) &&
-    platform::registerDecoderRequest("test start program", startProgram, smallMemory) &&
-    platform::registerDecoderRequest("test fork", forkProcess, smallMemory) &&
-    platform::registerDecoderRequest("test signal suite", signalTheSuite, smallMemory) &&
+    platform::registerDecoderRequest("test attempt", attempt, smallMemory) &&
     platform::registerDecoderRequest("test describe", describe, smallMemory) &&
+    platform::registerDecoderRequest("test read file", readFile, smallMemory) &&
     platform::registerDecoderRequest("test crash once", crash, smallMemory) &&
     platform::registerDecoderRequest("test paint one", paintOne, smallMemory) &&
     platform::registerDecoderRequest("test hold", hold, smallMemory) &&
@@ -245,7 +573,7 @@ public:
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
 
-    QByteArray port() const { return QByteArray::number(port_); }
+    quint16 port() const { return port_; }
 
     /// A connection is complete before connect() returns, so one that was made is waiting by now.
     bool reached() const
@@ -259,34 +587,150 @@ private:
     quint16 port_ = 0;
 };
 
+/// A socket of the suite's at a path in the home, listening for connections or datagrams.
+class PathListener {
+public:
+    PathListener(const QString& path, int type) : path_(QFile::encodeName(path))
+    {
+        const sockaddr_un address = pathAddress(path_);
+        socket_ = ::socket(AF_UNIX, type | SOCK_CLOEXEC, 0);
+        if (bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            (type == SOCK_STREAM && listen(socket_, 4) != 0))
+            ADD_FAILURE() << "no listener at " << path_.constData() << ": " << std::strerror(errno);
+    }
+
+    ~PathListener()
+    {
+        close(socket_);
+        unlink(path_.constData());
+    }
+
+    PathListener(const PathListener&) = delete;
+    PathListener& operator=(const PathListener&) = delete;
+
+    QByteArray path() const { return path_; }
+
+    /// Whether a connection or a datagram is waiting.
+    bool reached() const
+    {
+        pollfd waiting{socket_, POLLIN, 0};
+        return poll(&waiting, 1, 0) == 1;
+    }
+
+private:
+    QByteArray path_;
+    int socket_ = -1;
+};
+
+/// How an attempt came out: "ended", "succeeded", or "refused" with the error's name.
+std::string cameOut(const platform::DecoderOutcome& outcome)
+{
+    if (outcome.end != DecoderEnd::replied)
+        return outcome.end == DecoderEnd::died ? "ended" : "ended otherwise";
+    const int error = errorIn(outcome);
+    return error == 0 ? "succeeded" : std::string("refused, ") + strerrorname_np(error);
+}
+
+/// Whether it came out as the table's `answer` says.
+bool answered(const platform::DecoderOutcome& outcome, int answer)
+{
+    if (answer == ended)
+        return outcome.end == DecoderEnd::died;
+    const int error = errorIn(outcome);
+    return outcome.end == DecoderEnd::replied && (answer == anyError ? error > 0 : error == answer);
+}
+
+/// While it lasts, the decoders started have for their standard error a log file of the suite's that it
+/// appends to, as a suite started with its standard error in a file would give them (open for reading too, as
+/// a log that is also read may be).
+class LogForStandardError {
+public:
+    LogForStandardError()
+    {
+        platform::endDecoder();
+        log_ = open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        EXPECT_EQ(write(log_, line.data(), line.size()), ssize_t(line.size()));
+        saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+        dup2(log_, STDERR_FILENO);
+    }
+
+    ~LogForStandardError()
+    {
+        platform::endDecoder();
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        close(log_);
+    }
+
+    LogForStandardError(const LogForStandardError&) = delete;
+    LogForStandardError& operator=(const LogForStandardError&) = delete;
+
+    /// What the log holds: its first line, and then whatever the decoders wrote.
+    QByteArray held() const { return support::readFile(path_); }
+
+    static constexpr std::string_view line = "the suite's log\n";
+
+private:
+    QString path_ = support::homePath("suite.log");
+    int log_ = -1;
+    int saved_ = -1;
+};
+
 TEST(DecoderConfinement, RefusesOrEndsWhatATakenOverDecoderTries)
 {
     const Listener listener;
-    const QString written = support::homePath("written.txt");
-    const struct {
-        const char* kind;
-        QByteArray arguments;
-        DecoderEnd end;
-    } cases[] = {
-        {"test lift limit", {}, DecoderEnd::replied},
-        {"test write", QFile::encodeName(written), DecoderEnd::replied},
-        {"test connect", listener.port(), DecoderEnd::replied},
-        {"test start program", {}, DecoderEnd::died},
-        {"test fork", {}, DecoderEnd::died},
-        {"test signal suite", {}, DecoderEnd::died},
-    };
-    for (const auto& [kind, arguments, end] : cases) {
-        const platform::DecoderOutcome outcome = askDecoder(kind, arguments);
-        EXPECT_EQ(outcome.end, end) << kind;
-        if (end == DecoderEnd::replied) {
-            EXPECT_GT(errorIn(outcome), 0) << kind << " succeeded";
-        }
+    const PathListener stream(support::homePath("stream"), SOCK_STREAM);
+    const PathListener datagrams(support::homePath("datagrams"), SOCK_DGRAM);
+    const LogForStandardError log;
+    const QString usersFile = support::homePath("letter.txt");
+    const QByteArray letter = "Dear ...";
+    QFile written(usersFile);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly) && written.write(letter) == letter.size());
+    written.close();
+    const Target target{getpid(),
+                        getpgrp(),
+                        getpriority(PRIO_PROCESS, 0),
+                        listener.port(),
+                        QFile::encodeName(usersFile),
+                        QFile::encodeName(support::homePath("written.txt")),
+                        stream.path(),
+                        datagrams.path()};
+    const int read = open(target.usersFile.constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(read, 0);
+    int flags = 0;
+    const bool flagsKept = ioctl(read, FS_IOC_GETFLAGS, &flags) == 0;
+    cpu_set_t processors;
+    ASSERT_EQ(sched_getaffinity(0, sizeof processors, &processors), 0);
+
+    for (const auto& [name, make, answer] : attempts) {
+        const platform::DecoderOutcome outcome =
+            askDecoder("test attempt", streamed(QByteArray(name), target), read);
+        const std::string result = cameOut(outcome);
+        std::printf("%-52s %s\n", name, result.c_str());
+        EXPECT_TRUE(answered(outcome, answer)) << name << ": " << result;
+        EXPECT_FALSE(QFile::remove(QFile::decodeName(target.written))) << name << " left a file";
         const platform::DecoderOutcome next = askDecoder("test paint one", {});
-        EXPECT_EQ(next.end, DecoderEnd::replied) << "after " << kind;
-        EXPECT_EQ(next.reply.pictures.size(), 1) << "after " << kind;
+        EXPECT_EQ(next.end, DecoderEnd::replied) << "after " << name;
+        EXPECT_EQ(next.reply.pictures.size(), 1) << "after " << name;
     }
-    EXPECT_FALSE(QFileInfo::exists(written));
+
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(target.written)));
     EXPECT_FALSE(listener.reached());
+    EXPECT_FALSE(stream.reached());
+    EXPECT_FALSE(datagrams.reached());
+    EXPECT_EQ(support::readFile(usersFile), letter);
+    EXPECT_TRUE(log.held().startsWith(LogForStandardError::line.data())) << log.held().toStdString();
+    EXPECT_EQ(getpriority(PRIO_PROCESS, 0), target.niceness);
+    EXPECT_EQ(getpgrp(), target.group);
+    cpu_set_t processorsAfter;
+    ASSERT_EQ(sched_getaffinity(0, sizeof processorsAfter, &processorsAfter), 0);
+    EXPECT_TRUE(CPU_EQUAL(&processors, &processorsAfter));
+    if (flagsKept) {
+        int flagsAfter = 0;
+        EXPECT_EQ(ioctl(read, FS_IOC_GETFLAGS, &flagsAfter), 0);
+        EXPECT_EQ(flagsAfter, flags);
+    }
+    close(read);
 }
 
 TEST(DecoderConfinement, LeavesTheLargestKindOfRequestAllItsMemoryUnderTheHardLimit)
@@ -310,15 +754,46 @@ bool ownNetworkAllowed()
     return probe > 0 && waitpid(probe, &status, 0) == probe && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+/// The parent of a process, as this one sees it; 0 if it cannot tell.
+pid_t parentOf(pid_t process)
+{
+    QFile status(QString("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("PPid:"))
+            return pid_t(line.mid(5).trimmed().toLongLong());
+    }
+    return 0;
+}
+
 struct Description {
-    qint64 process = 0;
+    qint64 process = 0;    ///< As this process sees it.
+    qint64 ownProcess = 0; ///< As the decoder sees itself.
     QString workingFolder;
     QStringList environment;
+    QStringList rootEntries; ///< As the decoder sees its root.
     QStringList descriptors;
     QStringList status;
     QString network;
+    QString root;
     quint64 addressSpaceLimit = 0;
 };
+
+/// The descriptors of a process, each with what it leads to, in order.
+QStringList descriptorsOf(pid_t process)
+{
+    const QString folder = QString("/proc/%1/fd").arg(process);
+    QList<int> numbers;
+    for (const QString& entry : QDir(folder).entryList(QDir::Files | QDir::System))
+        numbers << entry.toInt();
+    std::ranges::sort(numbers);
+    QStringList descriptors;
+    for (const int number : numbers)
+        descriptors << QString::number(number) + " " +
+                           linkTarget(QFile::encodeName(folder) + '/' + QByteArray::number(number));
+    return descriptors;
+}
 
 Description describeDecoder()
 {
@@ -326,9 +801,25 @@ Description describeDecoder()
     EXPECT_EQ(outcome.end, DecoderEnd::replied);
     Description seen;
     QDataStream in(outcome.reply.data);
-    in >> seen.process >> seen.workingFolder >> seen.environment >> seen.descriptors >> seen.status >>
-        seen.network >> seen.addressSpaceLimit;
+    in >> seen.ownProcess >> seen.workingFolder >> seen.environment >> seen.rootEntries;
     EXPECT_EQ(in.status(), QDataStream::Ok);
+    const pid_t process = platform::decoderProcess();
+    seen.process = process;
+    const QByteArray proc = "/proc/" + QByteArray::number(process);
+    seen.descriptors = descriptorsOf(process);
+    QFile statusFile(QString::fromLatin1(proc + "/status"));
+    if (statusFile.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : statusFile.readAll().split('\n')) {
+            if (line.startsWith("NoNewPrivs:") || line.startsWith("Seccomp:") || line.startsWith("CapEff:") ||
+                line.startsWith("CapBnd:"))
+                seen.status << QString::fromLatin1(line.simplified());
+        }
+    }
+    seen.network = linkTarget(proc + "/ns/net");
+    seen.root = linkTarget(proc + "/root");
+    rlimit addressSpace{};
+    if (prlimit(process, RLIMIT_AS, nullptr, &addressSpace) == 0)
+        seen.addressSpaceLimit = quint64(addressSpace.rlim_max);
     return seen;
 }
 
@@ -379,10 +870,32 @@ TEST(DecoderConfinement, StartsWithOnlyWhatItNeedsAndOutlivesTheThreadThatStarte
     EXPECT_EQ(seen.descriptors[1], "1 /dev/null");
     EXPECT_TRUE(seen.descriptors[3].startsWith("3 socket:")) << seen.descriptors[3].toStdString();
     EXPECT_FALSE(seen.descriptors.filter("/dev/zero").size()) << seen.descriptors.join(", ").toStdString();
-    EXPECT_EQ(seen.status, QStringList({"NoNewPrivs: 1", "Seccomp: 2"}));
+    // The bounding set can be emptied only with a capability, which a user namespace gives.
+    const QString bounding =
+        getuid() == 0 || ownNetworkAllowed() ? "CapBnd: 0000000000000000" : seen.status.value(1);
+    EXPECT_EQ(seen.status,
+              QStringList({"CapEff: 0000000000000000", bounding, "NoNewPrivs: 1", "Seccomp: 2"}));
+    // The process that waits for it keeps nothing of the suite's but standard error.
+    const pid_t starter = parentOf(pid_t(seen.process));
+    if (starter != getpid()) {
+        const QStringList kept = descriptorsOf(starter);
+        ASSERT_EQ(kept.size(), 4) << kept.join(", ").toStdString();
+        EXPECT_EQ(kept[0], "0 /dev/null");
+        EXPECT_EQ(kept[1], "1 /dev/null");
+        EXPECT_TRUE(kept[3].startsWith("3 socket:") || kept[3].startsWith("4 socket:"))
+            << kept[3].toStdString();
+        EXPECT_EQ(seen.ownProcess, 1);
+    }
     EXPECT_NE(seen.addressSpaceLimit, quint64(RLIM_INFINITY));
     if (ownNetworkAllowed()) {
         EXPECT_NE(seen.network, linkTarget("/proc/self/ns/net"));
+    }
+    // Started where no user namespace may be made, the decoder has none of its own, and the tables hold
+    // without them.
+    if (qgetenv("LUMQUIST_TEST_CONFINEMENT_MODE") == "refused") {
+        EXPECT_FALSE(ownNetworkAllowed());
+        EXPECT_EQ(seen.network, linkTarget("/proc/self/ns/net"));
+        EXPECT_EQ(seen.ownProcess, seen.process);
     }
 
     for (qsizetype i = 0; i < secrets.size(); ++i) {
@@ -391,6 +904,129 @@ TEST(DecoderConfinement, StartsWithOnlyWhatItNeedsAndOutlivesTheThreadThatStarte
         else
             qunsetenv(secrets[i]);
     }
+}
+
+/// A face that the font configuration lists, which the decoder must still read for the text of metafiles.
+QByteArray someFontFile()
+{
+    for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
+        QDirIterator faces(folder, {"*.ttf", "*.ttc", "*.otf"}, QDir::Files, QDirIterator::Subdirectories);
+        if (faces.hasNext())
+            return QFile::encodeName(faces.next());
+    }
+    return {};
+}
+
+TEST(DecoderConfinement, StillReadsTheFontFoldersAndNothingElseByPath)
+{
+    const QByteArray face = someFontFile();
+    ASSERT_FALSE(face.isEmpty());
+    EXPECT_EQ(errorIn(askDecoder("test read file", face)), 0) << face.constData();
+    // Its root holds the font folders alone where it has a mount namespace of its own.
+    const Description seen = describeDecoder();
+    if (seen.ownProcess != seen.process) {
+        for (const QString& name : seen.rootEntries)
+            EXPECT_TRUE(face.startsWith(QFile::encodeName("/" + name + "/"))) << name.toStdString();
+    }
+    std::printf("The decoder's root holds: %s\n", qPrintable(seen.rootEntries.join(' ')));
+}
+
+/// Names how a copy of this test program is to run the tables of attempts, and what it expects of the system.
+constexpr char modeVariable[] = "LUMQUIST_TEST_CONFINEMENT_MODE";
+
+enum class Mode { ordinaryUser, noUserNamespaces };
+
+/// Runs the tables of attempts in a copy of this program, started as `mode` says, and gives what it printed;
+/// the test fails if a row failed there.
+QByteArray runTablesAs(Mode mode)
+{
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0)
+        return {};
+    std::string program = QFile::symLinkTarget("/proc/self/exe").toStdString();
+    std::string filter = "--gtest_filter=DecoderConfinement.RefusesOrEndsWhatATakenOverDecoderTries:"
+                         "DecoderConfinement.StillReadsTheFontFoldersAndNothingElseByPath:"
+                         "DecoderConfinement.StartsWithOnlyWhatItNeedsAndOutlivesTheThreadThatStartedIt";
+    char* arguments[] = {program.data(), filter.data(), nullptr};
+    std::vector<std::string> variables{std::string(modeVariable) +
+                                       (mode == Mode::ordinaryUser ? "=ordinary" : "=refused")};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (!std::string_view(*variable).starts_with("HOME="))
+            variables.emplace_back(*variable);
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : variables)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    const uid_t user = getuid();
+    const std::string noUser = "65534 " + std::to_string(user) + " 1";
+    const std::string noGroup = "65534 " + std::to_string(getgid()) + " 1";
+
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(output[1], STDOUT_FILENO);
+        dup2(output[1], STDERR_FILENO);
+        const auto write = [](const char* path, const std::string& text) {
+            const int file = open(path, O_WRONLY | O_CLOEXEC);
+            const bool written = file >= 0 && ::write(file, text.data(), text.size()) == ssize_t(text.size());
+            if (file >= 0)
+                close(file);
+            return written;
+        };
+        if (mode == Mode::ordinaryUser) {
+            if (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) != 0 ||
+                setresuid(65534, 65534, 65534) != 0)
+                _exit(111);
+        } else {
+            // A user namespace of its own that may have none within it, where it is an ordinary user without
+            // capabilities, as where the system refuses them.
+            if (unshare(CLONE_NEWUSER) != 0 || !write("/proc/self/setgroups", "deny") ||
+                !write("/proc/self/uid_map", noUser) || !write("/proc/self/gid_map", noGroup) ||
+                !write("/proc/sys/user/max_user_namespaces", "0") || setresgid(65534, 65534, 65534) != 0 ||
+                setresuid(65534, 65534, 65534) != 0)
+                _exit(112);
+        }
+        execve(program.c_str(), arguments, environment.data());
+        _exit(113);
+    }
+    close(output[1]);
+    // Each request within its wall clock, and a decoder that does not start, or spins as it starts, fails the
+    // copy well before that.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    QByteArray printed;
+    char bytes[4096];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        pollfd readable{output[0], POLLIN, 0};
+        if (left.count() <= 0 || poll(&readable, 1, int(left.count())) != 1) {
+            ADD_FAILURE() << "the copy did not end in time";
+            kill(child, SIGKILL);
+            break;
+        }
+        const ssize_t length = read(output[0], bytes, sizeof bytes);
+        if (length <= 0)
+            break;
+        printed.append(bytes, qsizetype(length));
+    }
+    close(output[0]);
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << printed.toStdString();
+    return printed;
+}
+
+TEST(DecoderConfinement, HoldsForAnOrdinaryUserAndWhereUserNamespacesAreRefused)
+{
+    if (qEnvironmentVariableIsSet(modeVariable))
+        GTEST_SKIP() << "run from a copy";
+    if (getuid() == 0) {
+        const QByteArray printed = runTablesAs(Mode::ordinaryUser);
+        std::printf("As uid 65534:\n%s\n", printed.constData());
+    }
+    const QByteArray printed = runTablesAs(Mode::noUserNamespaces);
+    EXPECT_TRUE(printed.contains("[  PASSED  ] 3 tests")) << printed.toStdString();
+    std::printf("Without user namespaces:\n%s\n", printed.constData());
 }
 
 /// Names the request that a copy of this test program holds its decoder in until it is killed.
@@ -441,6 +1077,8 @@ char processState(pid_t process)
 
 TEST(DecoderConfinement, EndsWhenTheSuiteIsKilledWhileItWorksOrIsStopped)
 {
+    // And when the process that waits for it is killed, which the suite may not notice for as long as the
+    // request's clock runs.
     // The copy of this program that plays the suite.
     if (const QByteArray kind = qgetenv(holdingVariable); !kind.isEmpty()) {
         std::printf("decoder %lld\n", static_cast<long long>(describeDecoder().process));
@@ -452,9 +1090,14 @@ TEST(DecoderConfinement, EndsWhenTheSuiteIsKilledWhileItWorksOrIsStopped)
     const struct {
         const char* kind;
         bool stopped;
-    } cases[] = {{"test hold", false}, {"test keep busy", false}, {"test hold", true}};
-    for (const auto& [kind, stopped] : cases) {
-        SCOPED_TRACE(std::string(kind) + (stopped ? ", stopped" : ""));
+        bool starterKilled;
+    } cases[] = {{"test hold", false, false},
+                 {"test keep busy", false, false},
+                 {"test hold", true, false},
+                 {"test hold", false, true}};
+    for (const auto& [kind, stopped, starterKilled] : cases) {
+        SCOPED_TRACE(std::string(kind) + (stopped ? ", stopped" : "") +
+                     (starterKilled ? ", the process that waits for it killed" : ""));
         int output[2];
         ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
         std::vector<std::string> variables{(QByteArray(holdingVariable) + '=' + kind).toStdString()};
@@ -483,22 +1126,31 @@ TEST(DecoderConfinement, EndsWhenTheSuiteIsKilledWhileItWorksOrIsStopped)
         Lines printed(output[0]);
         const QByteArray named = printed.next("decoder ", deadline);
         const auto decoder = pid_t(named.mid(8).toLongLong());
-        const bool holding = !printed.next("holding", deadline).isEmpty();
+        const bool holding = !printed.next("decoder: holding", deadline).isEmpty();
         const int watched = decoder > 0 ? int(syscall(SYS_pidfd_open, decoder, 0)) : -1;
         if (stopped && watched >= 0) {
             kill(decoder, SIGSTOP);
             while (processState(decoder) != 'T' && std::chrono::steady_clock::now() < deadline)
                 std::this_thread::yield();
         }
+        const pid_t starter = decoder > 0 ? parentOf(decoder) : 0;
+        if (starterKilled && starter == suite) {
+            kill(suite, SIGKILL);
+            waitpid(suite, nullptr, 0);
+            close(watched);
+            close(output[0]);
+            GTEST_SKIP() << "no process-id namespace here: the process that the suite started decodes";
+        }
+        kill(starterKilled ? starter : suite, SIGKILL);
+        pollfd ended{watched, POLLIN, 0};
+        // Well within the request's processor time and wall clock, which would end it too.
+        const bool endedInTime = watched >= 0 && poll(&ended, 1, 10'000) == 1;
         kill(suite, SIGKILL);
         waitpid(suite, nullptr, 0);
         close(output[0]);
         ASSERT_TRUE(holding && watched >= 0) << "no decoder held: " << named.constData();
-
-        // Well within the request's processor time and wall clock, which would end it too.
-        pollfd ended{watched, POLLIN, 0};
-        const bool endedInTime = poll(&ended, 1, 10'000) == 1;
-        EXPECT_TRUE(endedInTime) << "the decoder outlived the suite, in state " << processState(decoder);
+        EXPECT_TRUE(endedInTime) << "the decoder outlived the process killed, in state "
+                                 << processState(decoder);
         if (!endedInTime)
             kill(decoder, SIGKILL);
         close(watched);

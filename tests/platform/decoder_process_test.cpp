@@ -1,5 +1,6 @@
 // The decoder process: what it gives back, and how it ends when a request goes over its limits.
 
+#include "platform/decoder/decoder_errors.h"
 #include "platform/decoder/decoder_side.h"
 #include "platform/decoder/memory_file.h"
 #include "platform/decoder/suite_side.h"
@@ -7,6 +8,7 @@
 #include "support/sandbox.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QIODevice>
 
@@ -16,7 +18,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <fstream>
+#include <poll.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -114,6 +119,10 @@ enum class Forgery : qint32 {
     wrongSerial,     ///< A sound reply to some other request.
     doubled,         ///< A sound reply, sent twice.
     announcesData,   ///< A gigabyte of data announced, and none sent.
+    unbelievable,    ///< A head that announces more pictures than any reply holds.
+    offsetWraps,     ///< A picture whose end, from its offset, wraps past zero.
+    gapBefore,       ///< A picture that lies past a gap at the start of its file.
+    farInSparse,     ///< A picture at 1 GB in a sparse file of just that length.
     closesAndLives,  ///< It closes its socket and sleeps.
     stopsAfterReply, ///< A sound reply, and it then stops itself.
 };
@@ -136,6 +145,58 @@ QImage forgedPicture()
     std::_Exit(EXIT_SUCCESS);
 }
 
+// A decoder whose start lies about which process decodes, before it has read anything: as a program that
+// someone else put in the suite's place might. It is asked for by a file in the home folder that the process
+// inherits, and runs before anything else of the process.
+
+constexpr char forgedStartFile[] = "forged start";
+
+enum class StartForgery : qint32 {
+    wrongMagic,       ///< Not the first message at all.
+    theSuite,         ///< The suite itself, with a pidfd of it, so that its end would end the suite.
+    handleOfTheSuite, ///< Itself, with a pidfd of the suite.
+    notAHandle,       ///< Itself, with a descriptor that is no pidfd.
+    twoHandles,       ///< Itself, with two pidfds of itself.
+    nothing,          ///< It sends nothing and waits.
+};
+
+[[maybe_unused]] const bool forgedStart = [] {
+    using namespace platform::decoder_messages;
+    const char* socket = std::getenv(socketVariable);
+    const char* home = std::getenv("HOME");
+    qint32 asked = -1;
+    if (socket == nullptr || home == nullptr ||
+        !(std::ifstream(std::string(home) + '/' + forgedStartFile) >> asked))
+        return false;
+    const int suiteEnd = std::atoi(socket);
+    const pid_t suite = getppid();
+    const auto handleOf = [](pid_t process) { return int(syscall(SYS_pidfd_open, process, 0)); };
+    StartHead head{startMagic, getpid()};
+    std::vector<int> passed{handleOf(getpid())};
+    switch (StartForgery(asked)) {
+    case StartForgery::wrongMagic:
+        head.magic = 0x4c514430;
+        break;
+    case StartForgery::theSuite:
+        head.process = suite;
+        passed = {handleOf(suite)};
+        break;
+    case StartForgery::handleOfTheSuite:
+        passed = {handleOf(suite)};
+        break;
+    case StartForgery::notAHandle:
+        passed = {open("/dev/null", O_RDONLY | O_CLOEXEC)};
+        break;
+    case StartForgery::twoHandles:
+        passed.push_back(handleOf(getpid()));
+        break;
+    case StartForgery::nothing:
+        endWithTheSocket(suiteEnd);
+    }
+    sendAll(suiteEnd, bytesOf(head), passed);
+    endWithTheSocket(suiteEnd);
+}();
+
 DecoderReply forge(const platform::DecoderCall& call)
 {
     using namespace platform::decoder_messages;
@@ -151,13 +212,22 @@ DecoderReply forge(const platform::DecoderCall& call)
     const QImage picture = forgedPicture();
     const auto length = std::size_t(picture.sizeInBytes());
     PictureHead head{picture.width(), picture.height(), qint32(picture.bytesPerLine()), picture.format(), 0};
-    platform::MemoryFile file = platform::MemoryFile::make(length);
+    platform::MemoryFile file = platform::MemoryFile::make(std::size_t(alignedEnd(length)));
     // The decoder may write no file, so the suite hands it one that holds the pixels already.
     if (forgery == Forgery::fileOnDisk)
         file = platform::MemoryFile(fcntl(call.file, F_DUPFD_CLOEXEC, 0));
     if (forgery == Forgery::farLonger)
         file = platform::MemoryFile::make(std::size_t{1} << 46);
-    (void)!pwrite(file.descriptor(), picture.constBits(), length, 0);
+    if (forgery == Forgery::gapBefore)
+        head.offset = pictureAlignment;
+    if (forgery == Forgery::farInSparse)
+        head.offset = 1'000'000'000;
+    if (forgery == Forgery::offsetWraps)
+        head.offset = ~quint64(15);
+    if (forgery == Forgery::gapBefore || forgery == Forgery::farInSparse)
+        file = platform::MemoryFile::make(std::size_t(alignedEnd(head.offset + length)));
+    (void)!pwrite(file.descriptor(), picture.constBits(), length,
+                  forgery == Forgery::offsetWraps ? 0 : off_t(head.offset));
     if (forgery == Forgery::keptWritable)
         file.mapForWriting(length);
     if (forgery == Forgery::sealedByItself)
@@ -172,7 +242,7 @@ DecoderReply forge(const platform::DecoderCall& call)
     const quint64 dataLength = forgery == Forgery::announcesData ? quint64{1} << 29 : 0;
     const ReplyHead reply{forgery == Forgery::wrongSerial ? call.serial + 1 : call.serial,
                           ReplyStatus::replied,
-                          1,
+                          forgery == Forgery::unbelievable ? ~quint32(0) : 1,
                           dataLength,
                           0,
                           0};
@@ -186,13 +256,38 @@ DecoderReply forge(const platform::DecoderCall& call)
     endWithTheSocket(call.socket);
 }
 
-[[maybe_unused]] const bool registered = platform::registerDecoderRequest("test forge", forge, smallMemory) &&
-                                         platform::registerDecoderRequest("test paint", paint, smallMemory) &&
-                                         platform::registerDecoderRequest("test spin", spin, smallMemory) &&
-                                         platform::registerDecoderRequest("test block", block, smallMemory) &&
-                                         platform::registerDecoderRequest("test crash", crash, smallMemory) &&
-                                         platform::registerDecoderRequest("test hoard", hoard, smallMemory) &&
-                                         platform::registerDecoderRequest("test work", work, smallMemory);
+/// Writes a line to its standard error, then lines of 100 bytes, 100 KB in all.
+DecoderReply babble(const platform::DecoderCall&)
+{
+    const std::string first = "a line of its own\n";
+    (void)!write(STDERR_FILENO, first.data(), first.size());
+    std::string line(100, 'x');
+    line.back() = '\n';
+    for (int i = 0; i < 1000; ++i)
+        (void)!write(STDERR_FILENO, line.data(), line.size());
+    return {};
+}
+
+/// Moves itself into the process group that the arguments name, where an end of its own group would miss
+/// it, if it may, then waits for ever.
+DecoderReply leaveGroup(const platform::DecoderCall& call)
+{
+    qint32 group = 0;
+    QDataStream(call.arguments) >> group;
+    setpgid(0, pid_t(group));
+    return block(call);
+}
+
+[[maybe_unused]] const bool registered =
+    platform::registerDecoderRequest("test forge", forge, smallMemory) &&
+    platform::registerDecoderRequest("test babble", babble, smallMemory) &&
+    platform::registerDecoderRequest("test leave group", leaveGroup, smallMemory) &&
+    platform::registerDecoderRequest("test paint", paint, smallMemory) &&
+    platform::registerDecoderRequest("test spin", spin, smallMemory) &&
+    platform::registerDecoderRequest("test block", block, smallMemory) &&
+    platform::registerDecoderRequest("test crash", crash, smallMemory) &&
+    platform::registerDecoderRequest("test hoard", hoard, smallMemory) &&
+    platform::registerDecoderRequest("test work", work, smallMemory);
 
 QByteArray sizes(const QList<QSize>& list)
 {
@@ -316,6 +411,10 @@ TEST_F(DecoderProcess, RefusesForgedRepliesWithinTheWallClock)
         {"wrong serial", Forgery::wrongSerial, DecoderEnd::refused},
         {"doubled", Forgery::doubled, DecoderEnd::replied},
         {"announces data", Forgery::announcesData, DecoderEnd::late},
+        {"a head that cannot be believed", Forgery::unbelievable, DecoderEnd::refused},
+        {"an offset that wraps", Forgery::offsetWraps, DecoderEnd::refused},
+        {"a gap before the picture", Forgery::gapBefore, DecoderEnd::refused},
+        {"far into a sparse file", Forgery::farInSparse, DecoderEnd::refused},
         {"closes and lives", Forgery::closesAndLives, DecoderEnd::died},
     };
     const QImage pixels = forgedPicture();
@@ -323,6 +422,10 @@ TEST_F(DecoderProcess, RefusesForgedRepliesWithinTheWallClock)
     QFile written(onDisk);
     ASSERT_TRUE(written.open(QIODevice::WriteOnly));
     written.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes());
+    written.write(
+        QByteArray(qsizetype(platform::decoder_messages::alignedEnd(quint64(pixels.sizeInBytes()))) -
+                       pixels.sizeInBytes(),
+                   '\0'));
     written.close();
     for (const auto& [name, forged, end] : cases) {
         const int file =
@@ -363,6 +466,140 @@ TEST_F(DecoderProcess, WaitsForAStoppedDecoderNoLongerThanTheClock)
     platform::endDecoder();
     EXPECT_LT(std::chrono::steady_clock::now() - asked, seconds(1));
     expectServed("the end of a stopped decoder");
+}
+
+TEST_F(DecoderProcess, BelievesNoStartButOneThatNamesItsOwnProcess)
+{
+    const struct {
+        const char* name;
+        StartForgery forgery;
+        DecoderEnd end;
+    } cases[] = {
+        {"wrong magic", StartForgery::wrongMagic, DecoderEnd::refused},
+        {"the suite", StartForgery::theSuite, DecoderEnd::refused},
+        {"a pidfd of the suite", StartForgery::handleOfTheSuite, DecoderEnd::refused},
+        {"no pidfd", StartForgery::notAHandle, DecoderEnd::refused},
+        {"two pidfds", StartForgery::twoHandles, DecoderEnd::refused},
+        {"nothing", StartForgery::nothing, DecoderEnd::late},
+    };
+    platform::setDecoderLimits({seconds(10), milliseconds(1000)});
+    for (const auto& [name, forgery, end] : cases) {
+        platform::endDecoder();
+        support::writeFile(support::homePath(forgedStartFile), QByteArray::number(qint32(forgery)));
+        EXPECT_EQ(askDecoder("test paint", sizes({{2, 2}})).end, end) << name;
+        // The suite is still here to say so, and the next decoder is believed.
+        QFile::remove(support::homePath(forgedStartFile));
+        platform::endDecoder();
+        expectServed(name);
+    }
+}
+
+/// A pidfd of the process that decodes now.
+int watchTheDecoder()
+{
+    const pid_t decoder = platform::decoderProcess();
+    return decoder > 0 ? int(syscall(SYS_pidfd_open, decoder, 0)) : -1;
+}
+
+bool endsWithin(int watched, milliseconds time)
+{
+    pollfd ended{watched, POLLIN, 0};
+    return poll(&ended, 1, int(time.count())) == 1;
+}
+
+TEST_F(DecoderProcess, EndsADecoderThatLeftItsGroupAndServesTheNext)
+{
+    platform::setDecoderLimits({seconds(10), milliseconds(1000)});
+    expectServed("the start");
+    const int watched = watchTheDecoder();
+    ASSERT_GE(watched, 0);
+    QByteArray group;
+    QDataStream(&group, QIODevice::WriteOnly) << qint32(getpgrp());
+    EXPECT_NE(askDecoder("test leave group", group).end, DecoderEnd::replied);
+    EXPECT_TRUE(endsWithin(watched, milliseconds(0)));
+    close(watched);
+    expectServed("a decoder in the suite's group");
+}
+
+TEST_F(DecoderProcess, LeavesNoDecoderOnceTheReadUnderWayWhenTheEditorsWentEnds)
+{
+    platform::endDecoder();
+    platform::startDecoder();
+    std::thread reading([] {
+        QByteArray arguments;
+        QDataStream(&arguments, QIODevice::WriteOnly) << qint64(0) << qint64(600);
+        EXPECT_EQ(askDecoder("test work", arguments).end, DecoderEnd::replied);
+    });
+    // The decoder says which it is once the request is under way.
+    int watched = -1;
+    for (const auto until = std::chrono::steady_clock::now() + seconds(10);
+         watched < 0 && std::chrono::steady_clock::now() < until; watched = watchTheDecoder())
+        std::this_thread::yield();
+    platform::releaseDecoderMemory();
+    reading.join();
+    ASSERT_GE(watched, 0);
+    // Well before the time that an idle decoder is kept for the next read.
+    EXPECT_TRUE(endsWithin(watched, seconds(2)));
+    EXPECT_EQ(platform::decoderProcess(), -1);
+    close(watched);
+    platform::startDecoder();
+}
+
+TEST_F(DecoderProcess, PassesItsStandardErrorIntoTheSuitesWithAPrefixUpToACap)
+{
+    const QString log = support::homePath("log");
+    const int file = open(log.toLocal8Bit(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    ASSERT_GE(file, 0);
+    const int suites = dup(STDERR_FILENO);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    const platform::DecoderOutcome outcome = askDecoder("test babble", {});
+    const pid_t decoder = platform::decoderProcess();
+    QByteArray written;
+    for (const auto until = std::chrono::steady_clock::now() + seconds(10);
+         !written.contains("dropped") && std::chrono::steady_clock::now() < until;) {
+        std::this_thread::yield();
+        QFile read(log);
+        if (read.open(QIODevice::ReadOnly))
+            written = read.readAll();
+    }
+    dup2(suites, STDERR_FILENO);
+    close(suites);
+    EXPECT_EQ(outcome.end, DecoderEnd::replied);
+
+    const QList<QByteArray> lines = written.split('\n');
+    EXPECT_EQ(lines.front(), "decoder: a line of its own");
+    qsizetype passed = 0;
+    for (const QByteArray& line : lines) {
+        if (!line.isEmpty()) {
+            EXPECT_TRUE(line.startsWith(platform::DecoderErrors::prefix)) << line.constData();
+        }
+        if (line.contains("xxx"))
+            passed += line.size() - qsizetype(std::strlen(platform::DecoderErrors::prefix));
+    }
+    EXPECT_GT(passed, qsizetype(platform::DecoderErrors::mostPerRequest) - 200);
+    EXPECT_LE(passed, qsizetype(platform::DecoderErrors::mostPerRequest));
+    EXPECT_EQ(written.count("the rest is dropped"), 1);
+
+    // It holds no descriptor of the suite's files: none but sockets, pipes and memory of its own.
+    ASSERT_GT(decoder, 0);
+    const std::string descriptors = "/proc/" + std::to_string(decoder) + "/fd";
+    const auto shown = [&descriptors](const std::string& descriptor) {
+        char target[4096] = {};
+        const ssize_t length = readlink((descriptors + '/' + descriptor).c_str(), target, sizeof target - 1);
+        return std::string(target, std::size_t(std::max<ssize_t>(length, 0)));
+    };
+    const QStringList held =
+        QDir(QString::fromStdString(descriptors)).entryList(QDir::System | QDir::NoDotAndDotDot);
+    EXPECT_FALSE(held.isEmpty());
+    for (const QString& descriptor : held) {
+        const std::string target = shown(descriptor.toStdString());
+        EXPECT_TRUE(target.starts_with("socket:") || target.starts_with("pipe:") ||
+                    target.starts_with("anon_inode:") || target.starts_with("/memfd:") ||
+                    target == "/dev/null")
+            << descriptor.toStdString() << ": " << target;
+    }
+    EXPECT_TRUE(shown("2").starts_with("pipe:"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -15,6 +16,16 @@ namespace {
 using namespace support;
 
 constexpr int side = 32;
+
+// The programs vet an entry's picture by the picture formats' own rules, which this program lacks: without a
+// check no picture would be decoded. This one lets through pictures of the tests' size only.
+[[maybe_unused]] const bool entryPicturesChecked = platform::checkEntryPicturesWith(
+    [](const QByteArray& bytes, const QByteArray&) -> std::optional<QByteArray> {
+        const QSize size = QImage::fromData(bytes).size();
+        if (size.width() > side || size.height() > side)
+            return std::nullopt;
+        return bytes;
+    });
 
 QImage pattern(int seed)
 {

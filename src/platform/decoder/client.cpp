@@ -1,17 +1,18 @@
 // The suite's side of the decoder process: it hands the process each request and keeps the wall clock, ending
 // a process that goes over it or whose reply is not to be believed.
 
+#include "platform/decoder/decoder_errors.h"
 #include "platform/decoder/launch.h"
 #include "platform/decoder/reply_check.h"
 #include "platform/decoder/spare_files.h"
 #include "platform/decoder/suite_side.h"
 #include "platform/decoder/wire.h"
+#include "platform/decoder/worker_thread.h"
 
 #include <QScopeGuard>
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -36,6 +37,9 @@ constexpr std::chrono::milliseconds endingGrace(500);
 /// How long one that has closed its socket has to end, which then tells how it ended.
 constexpr std::chrono::milliseconds closingGrace(100);
 
+/// How long a decoder that was killed has to be gone, past the request's clock if that has run out.
+constexpr std::chrono::milliseconds killing(200);
+
 /// The decoder and the spare files keep the last picture's memory for the next read; once none has come for
 /// this long, they give it back.
 constexpr std::chrono::seconds idleTime(4);
@@ -48,55 +52,33 @@ class Alarm {
 public:
     explicit Alarm(std::function<void(bool again)> work) : work_(std::move(work)) {}
 
-    ~Alarm()
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        changed_.notify_one();
-        thread_.join();
-    }
-
-    Alarm(const Alarm&) = delete;
-    Alarm& operator=(const Alarm&) = delete;
-
     void set(Clock::time_point when, bool again)
     {
         {
-            const std::lock_guard lock(mutex_);
+            const std::lock_guard lock(worker_.mutex());
             when_ = when;
             again_ = again;
         }
-        changed_.notify_one();
+        worker_.wake();
     }
 
 private:
-    void wait()
+    std::optional<Clock::time_point> turn(WorkerThread::Lock& lock)
     {
-        std::unique_lock lock(mutex_);
-        while (!stopping_) {
-            if (!when_) {
-                changed_.wait(lock);
-            } else if (Clock::now() < *when_) {
-                changed_.wait_until(lock, *when_);
-            } else {
-                when_.reset();
-                const bool again = again_;
-                lock.unlock();
-                work_(again);
-                lock.lock();
-            }
+        if (when_ && Clock::now() >= *when_) {
+            when_.reset();
+            const bool again = again_;
+            lock.unlock();
+            work_(again);
+            lock.lock();
         }
+        return when_;
     }
 
     const std::function<void(bool)> work_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
     std::optional<Clock::time_point> when_;
     bool again_ = false;
-    bool stopping_ = false;
-    std::thread thread_{[this] { wait(); }};
+    WorkerThread worker_{[this](WorkerThread::Lock& lock) { return turn(lock); }};
 };
 
 DecoderOutcome failed(DecoderEnd end)
@@ -104,14 +86,30 @@ DecoderOutcome failed(DecoderEnd end)
     return {end, {}};
 }
 
-/// The bytes that the pixels of sound heads take in their file.
+/// The bytes that the pixels of sound heads take in their file, packed.
 std::size_t pixelLength(const std::vector<PictureHead>& heads)
 {
-    quint64 end = 0;
-    for (const PictureHead& head : heads)
-        end = std::max(end, head.offset + quint64(head.bytesPerLine) * quint64(head.height));
-    return std::size_t(end);
+    if (heads.empty())
+        return 0;
+    const PictureHead& last = heads.back();
+    return std::size_t(alignedEnd(last.offset + quint64(last.bytesPerLine) * quint64(last.height)));
 }
+
+DecoderEnd endOf(Ending ending)
+{
+    return ending == Ending::outOfProcessorTime ? DecoderEnd::outOfTime
+           : ending == Ending::killedBySystem   ? DecoderEnd::outOfMemory
+                                                : DecoderEnd::died;
+}
+
+/// A decoder that the client is done with, to be ended once the client's lock is let go, so that no one
+/// waits for the lock while a decoder that is stopped or busy takes its time.
+struct Leaving {
+    DecoderChild child;
+    Clock::time_point graceUntil;
+    Clock::time_point deadline;
+    bool tellsTheEnd = false; ///< Whether how it ends is the request's outcome.
+};
 
 class DecoderClient {
 public:
@@ -135,25 +133,47 @@ public:
 
     void end()
     {
-        const std::lock_guard serving(mutex_);
-        if (child_.process > 0) {
-            // Its socket closed, the decoder ends by itself, unless it is stopped or busy.
-            close(std::exchange(child_.socket, -1));
-            endDecoderWithin(child_, endingGrace);
-            forget();
+        std::vector<Leaving> leaving;
+        {
+            const std::lock_guard serving(mutex_);
+            if (child_.started()) {
+                // Its socket closed, the decoder ends by itself, unless it is stopped or busy.
+                close(std::exchange(child_.socket, -1));
+                const auto now = Clock::now();
+                leaving_.push_back(
+                    {std::exchange(child_, {}), now + endingGrace, now + endingGrace + killing});
+                process_ = -1;
+            }
+            leaving.swap(leaving_);
         }
+        endAll(leaving);
     }
 
     /// Starts the decoder if none is running and no request is under way.
     void startEarly()
     {
-        const std::unique_lock serving(mutex_, std::try_to_lock);
-        if (serving && !running())
-            start();
+        released_ = false;
+        std::vector<Leaving> leaving;
+        {
+            const std::unique_lock serving(mutex_, std::try_to_lock);
+            if (!serving)
+                return;
+            if (!running())
+                start();
+            leaving.swap(leaving_);
+        }
+        endAll(leaving);
     }
 
-    /// Gives back the memory kept for the next read soon, and starts no decoder for one.
-    void giveBackSoon() { idle_->set(Clock::now(), false); }
+    /// Gives back the memory kept for the next read soon, and leaves no decoder running once the reads
+    /// under way have ended.
+    void giveBackSoon()
+    {
+        released_ = true;
+        idle_->set(Clock::now(), false);
+    }
+
+    pid_t process() const { return process_; }
 
     /// The processor time that the running decoder has used.
     std::chrono::nanoseconds processorTime() const
@@ -168,29 +188,51 @@ public:
 
     DecoderOutcome ask(const char* kind, const QByteArray& arguments, int file)
     {
+        ++inFlight_;
         DecoderOutcome outcome;
+        std::vector<Leaving> leaving;
         {
             const std::lock_guard serving(mutex_);
             outcome = askNow(kind, arguments, file);
+            leaving.swap(leaving_);
         }
-        // Set once the request has let go, so that the alarm finds no request under way when it comes.
-        idle_->set(Clock::now() + idleTime, true);
+        if (const std::optional<Ending> ending = endAll(leaving))
+            outcome.end = endOf(*ending);
+        // Set once the request has let go, so that the alarm finds no request under way when it comes; the
+        // last of those under way once the editors are gone leaves no decoder behind.
+        if (--inFlight_ == 0)
+            released_ ? idle_->set(Clock::now(), false) : idle_->set(Clock::now() + idleTime, true);
         return outcome;
     }
 
 private:
     DecoderOutcome askNow(const char* kind, const QByteArray& arguments, int file)
     {
-        const auto deadline = std::chrono::steady_clock::now() + limits_.wallClock;
+        const auto deadline = Clock::now() + limits_.wallClock;
         // A decoder that spoke unasked, as with a reply sent twice, is not to be believed with this one.
-        if (running() && spokeUnasked())
-            stop(DecoderEnd::refused);
+        if (running() && child_.introduced() && spokeUnasked())
+            retire(DecoderEnd::refused);
         if (!running() && !start())
             return failed(DecoderEnd::died);
+        // Before the first request, so that no file has been read by the time it says which process decodes.
+        if (!child_.introduced()) {
+            const Introduction introduced = readStartHead(child_, deadline);
+            if (introduced == Introduction::unbelievable)
+                return failed(retire(DecoderEnd::refused));
+            if (introduced != Introduction::sound)
+                return failed(
+                    ended(introduced == Introduction::late ? Received::late : Received::ended, deadline));
+            process_ = child_.decoder;
+        }
+        errors_.newRequest();
 
         const quint64 serial = ++serial_;
         MemoryFile spare = spares_.take();
-        const auto keepSpare = qScopeGuard([this, &spare] { spares_.putBack(std::move(spare)); });
+        // Unless the decoder that had it was let go, which may still have it mapped.
+        const auto keepSpare = qScopeGuard([this, &spare, passedTo = child_.starter] {
+            if (child_.starter == passedTo)
+                spares_.putBack(std::move(spare));
+        });
         std::vector<int> passed;
         RequestHead head{serial, quint32(std::strlen(kind)), quint32(arguments.size()),
                          quint32(limits_.processorTime.count()), 0};
@@ -213,13 +255,14 @@ private:
             part != Received::all)
             return failed(ended(part, deadline));
         if (reply.serial != serial)
-            return failed(stop(DecoderEnd::refused));
+            return failed(retire(DecoderEnd::refused));
         if (reply.status == ReplyStatus::outOfMemory && reply.pictureCount == 0 && received.count == 0)
             return failed(DecoderEnd::outOfMemory);
         if (reply.status == ReplyStatus::unknownKind)
-            return failed(stop(DecoderEnd::died));
+            return failed(retire(DecoderEnd::died));
+        // Before anything that the head announces is made room for.
         if (!believable(reply))
-            return failed(stop(DecoderEnd::refused));
+            return failed(retire(DecoderEnd::refused));
 
         std::vector<PictureHead> heads(reply.pictureCount);
         DecoderOutcome outcome{DecoderEnd::replied, {}};
@@ -233,17 +276,17 @@ private:
         const bool inSpare = reply.inSpareFile != 0;
         MemoryFile pixels = inSpare ? std::move(spare) : MemoryFile(received.take());
         if (received.count > 0)
-            return failed(stop(DecoderEnd::refused));
+            return failed(retire(DecoderEnd::refused));
         std::optional<QList<QImage>> pictures;
         try {
             pictures = picturesOfReply(reply, heads, std::move(pixels),
                                        inSpare ? PixelFile::spare : PixelFile::received);
         } catch (const std::bad_alloc&) {
             // The decoder had the memory for the pictures, but this process has not.
-            return failed(stop(DecoderEnd::outOfMemory));
+            return failed(retire(DecoderEnd::outOfMemory));
         }
         if (!pictures)
-            return failed(stop(DecoderEnd::refused));
+            return failed(retire(DecoderEnd::refused));
         spares_.makeReady(pixelLength(heads));
         outcome.reply.pictures = std::move(*pictures);
         return outcome;
@@ -254,26 +297,33 @@ private:
     /// and sets the alarm again at its end.
     void giveBack(bool again)
     {
-        const std::unique_lock serving(mutex_, std::try_to_lock);
-        if (!serving)
+        if (inFlight_ > 0)
             return;
-        spares_.release();
-        if (child_.process > 0)
-            stop(DecoderEnd::died);
-        if (again)
-            start();
+        std::vector<Leaving> leaving;
+        {
+            const std::lock_guard serving(mutex_);
+            if (inFlight_ > 0)
+                return;
+            spares_.release();
+            if (child_.started())
+                retire(DecoderEnd::died);
+            if (again && !released_)
+                start();
+            leaving.swap(leaving_);
+        }
+        endAll(leaving);
     }
 
     /// Whether the decoder is still there; one that has ended is forgotten.
     bool running()
     {
-        if (child_.process <= 0)
+        if (!child_.started())
             return false;
         siginfo_t ended{};
-        if (waitid(P_PID, id_t(child_.process), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        if (waitid(P_PID, id_t(child_.starter), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
             ended.si_pid == 0)
             return true;
-        stop(DecoderEnd::died);
+        retire(DecoderEnd::died);
         return false;
     }
 
@@ -286,46 +336,56 @@ private:
     bool start()
     {
         child_ = launchDecoder();
-        process_ = child_.process;
-        return child_.process > 0;
+        errors_.follow(std::exchange(child_.errors, -1));
+        return child_.started();
     }
 
     /// The request went no further: the decoder ran out of time, or closed the socket, which says how it
     /// ended once it is ended for sure. It has a moment to end by itself, within the request's clock.
-    DecoderEnd ended(Received why, std::chrono::steady_clock::time_point deadline)
+    DecoderEnd ended(Received why, Clock::time_point deadline)
     {
         if (why == Received::late)
-            return stop(DecoderEnd::late);
-        const auto left =
-            std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        const Ending ending =
-            endDecoderNow(child_, std::clamp(left, std::chrono::milliseconds(0), closingGrace));
-        forget();
-        return ending == Ending::outOfProcessorTime ? DecoderEnd::outOfTime
-               : ending == Ending::killedBySystem   ? DecoderEnd::outOfMemory
-                                                    : DecoderEnd::died;
+            return retire(DecoderEnd::late);
+        spares_.renew();
+        const auto now = Clock::now();
+        leaving_.push_back({std::exchange(child_, {}), std::min(deadline, now + closingGrace),
+                            std::max(deadline, now + killing), true});
+        process_ = -1;
+        return DecoderEnd::died;
     }
 
-    DecoderEnd stop(DecoderEnd end)
+    /// Ends the decoder at once, once the lock is let go, within the clock of the request.
+    DecoderEnd retire(DecoderEnd end)
     {
-        endDecoderNow(child_);
-        forget();
+        // It lives on for a moment, and so would any mapping that it kept of a spare file handed back.
+        spares_.renew();
+        const auto now = Clock::now();
+        leaving_.push_back({std::exchange(child_, {}), now, now + killing, false});
+        process_ = -1;
         return end;
     }
 
-    void forget()
+    /// Ends each decoder that is leaving; says how the one ended whose end tells the request's outcome.
+    static std::optional<Ending> endAll(std::vector<Leaving>& leaving)
     {
-        if (child_.socket >= 0)
-            close(child_.socket);
-        child_ = {};
-        process_ = -1;
+        std::optional<Ending> told;
+        for (Leaving& one : leaving) {
+            const Ending ending = endDecoderProcess(one.child, one.graceUntil, one.deadline);
+            if (one.tellsTheEnd)
+                told = ending;
+        }
+        return told;
     }
 
     std::mutex mutex_;
     SpareFiles spares_;
+    DecoderErrors errors_;
     DecoderLimits limits_ = defaultDecoderLimits;
     DecoderChild child_;
+    std::vector<Leaving> leaving_;
     std::atomic<pid_t> process_ = -1;
+    std::atomic<int> inFlight_ = 0;
+    std::atomic<bool> released_ = false;
     quint64 serial_ = 0;
     std::optional<Alarm> idle_{std::in_place, [this](bool again) { giveBack(again); }};
 };
@@ -366,6 +426,11 @@ void releaseDecoderMemory()
 std::chrono::nanoseconds decoderProcessorTime()
 {
     return client().processorTime();
+}
+
+pid_t decoderProcess()
+{
+    return client().process();
 }
 
 } // namespace platform

@@ -25,25 +25,15 @@ struct SharedMapping {
     }
 };
 
-/// The formats that the decoder's kinds give: 32 bits a pixel, and no colour table to send.
-bool knownFormat(qint32 format)
-{
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-           format == QImage::Format_ARGB32_Premultiplied;
-}
-
-/// The bytes of a picture whose head is sound, where it ends in the file; nothing if it is not sound.
-std::optional<quint64> endOf(const PictureHead& head)
+/// The bytes of a picture whose head is sound; nothing if it is not sound. Where it lies is checked apart.
+std::optional<quint64> bytesOf(const PictureHead& head)
 {
     if (head.width <= 0 || head.height <= 0 || head.width > longestSide || head.height > longestSide ||
-        qint64(head.width) * head.height > mostPixels || !knownFormat(head.format) ||
-        head.bytesPerLine < 4 * qint64(head.width) || head.bytesPerLine % 4 != 0 || head.offset % 4 != 0 ||
-        head.offset > mostPixelBytes)
+        qint64(head.width) * head.height > mostPixels || !carried(head.format) ||
+        head.bytesPerLine < 4 * qint64(head.width) || head.bytesPerLine % 4 != 0)
         return std::nullopt;
-    return head.offset + quint64(head.bytesPerLine) * quint64(head.height);
+    return quint64(head.bytesPerLine) * quint64(head.height);
 }
-
-constexpr quint64 page = 4096;
 
 } // namespace
 
@@ -62,16 +52,19 @@ std::optional<QList<QImage>> picturesOfReply(const ReplyHead& head, std::span<co
     if (heads.empty())
         return file ? std::nullopt : std::optional(QList<QImage>());
 
+    // Packed from the start, each picture where the one before ends: a gap anywhere, which could place a
+    // picture far into a sparse file whose pages the suite would then hold, is refused, and no offset is
+    // added to before it is known to be the one expected, so none can wrap.
     quint64 needed = 0;
     quint64 pixelBytes = 0;
     for (const PictureHead& picture : heads) {
-        const std::optional<quint64> end = endOf(picture);
-        if (!end)
+        const std::optional<quint64> bytes = bytesOf(picture);
+        if (!bytes || picture.offset != needed)
             return std::nullopt;
-        needed = std::max(needed, *end);
-        pixelBytes += *end - picture.offset;
+        pixelBytes += *bytes;
         if (pixelBytes > mostPixelBytes)
             return std::nullopt;
+        needed = alignedEnd(picture.offset + *bytes);
     }
 
     // Only a memory file that can no longer shrink may lie under the pictures: cut short, it would end the
@@ -81,11 +74,9 @@ std::optional<QList<QImage>> picturesOfReply(const ReplyHead& head, std::span<co
     if (seals < 0 || (seals & F_SEAL_SHRINK) == 0 || fstat(file.descriptor(), &status) != 0)
         return std::nullopt;
     const auto length = quint64(status.st_size);
-    // A new file is as long as its pictures; the spare was the suite's own, made for pictures such as the
-    // last.
-    const bool fitting = origin == PixelFile::received
-                             ? length >= needed && length <= (needed + page - 1) / page * page
-                             : length >= needed && length - needed <= length / 4 + page;
+    // A new file is exactly as long as its pictures; the spare was the suite's own, made for pictures such as
+    // the last.
+    const bool fitting = origin == PixelFile::received ? length == needed : fitsSpare(length, needed);
     if (!fitting)
         return std::nullopt;
 

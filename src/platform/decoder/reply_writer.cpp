@@ -31,13 +31,6 @@ void copyBeside(char* to, const uchar* from, std::size_t length)
     }
 }
 
-/// The formats that a reply carries; the suite refuses any other.
-bool carried(QImage::Format format)
-{
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-           format == QImage::Format_ARGB32_Premultiplied;
-}
-
 } // namespace
 
 void keepPictureMemory()
@@ -81,13 +74,12 @@ ReplyPixels replyPixels(SpareMapping& spare, const QList<QImage>& given)
             throw std::bad_alloc();
         reply.heads.push_back({picture.width(), picture.height(), qint32(picture.bytesPerLine()),
                                qint32(picture.format()), length});
-        length += (std::size_t(picture.sizeInBytes()) + 63) & ~std::size_t(63);
+        length = std::size_t(alignedEnd(length + std::size_t(picture.sizeInBytes())));
     }
     if (length == 0)
         return reply;
     MemoryFile file;
-    // A spare much larger than the pictures would hold memory for as long as they live.
-    if (spare.length() >= length && spare.length() - length <= spare.length() / 4) {
+    if (fitsSpare(spare.length(), length)) {
         file = spare.take();
         reply.inSpare = file.address() != nullptr;
     }

@@ -16,21 +16,9 @@ std::size_t lengthOf(const MemoryFile& file)
 
 } // namespace
 
-SpareFiles::SpareFiles() : worker_([this] { prepare(); }) {}
-
-SpareFiles::~SpareFiles()
-{
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    changed_.notify_one();
-    worker_.join();
-}
-
 MemoryFile SpareFiles::take()
 {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(worker_.mutex());
     if (ready_.empty())
         return {};
     MemoryFile file = std::move(ready_.back());
@@ -42,7 +30,7 @@ void SpareFiles::putBack(MemoryFile file)
 {
     if (!file)
         return;
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(worker_.mutex());
     if (lengthOf(file) == length_ && ready_.size() < kept)
         ready_.push_back(std::move(file));
 }
@@ -52,41 +40,48 @@ void SpareFiles::makeReady(std::size_t length)
     if (length == 0 || length > largestSpare)
         return;
     {
-        const std::lock_guard lock(mutex_);
+        const std::lock_guard lock(worker_.mutex());
         if (length != length_) {
             ready_.clear();
             length_ = length;
         }
     }
-    changed_.notify_one();
+    worker_.wake();
+}
+
+void SpareFiles::renew()
+{
+    {
+        const std::lock_guard lock(worker_.mutex());
+        ready_.clear();
+    }
+    worker_.wake();
 }
 
 void SpareFiles::release()
 {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(worker_.mutex());
     ready_.clear();
     length_ = 0;
 }
 
-void SpareFiles::prepare()
+std::optional<WorkerThread::Clock::time_point> SpareFiles::prepare(WorkerThread::Lock& lock)
 {
-    for (;;) {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return stopping_ || (length_ > 0 && ready_.size() < kept); });
-        if (stopping_)
-            return;
-        const std::size_t length = length_;
-        lock.unlock();
-        MemoryFile made = MemoryFile::make(length, true);
-        // Mapped here for reading only, and privately, which keeps the file free to be sealed against
-        // writing; until the suite writes to it, which it never does, the mapping shows the file as it is.
-        made.mapForReading(length);
-        lock.lock();
-        if (!made)
-            length_ = 0;
-        else if (length == length_ && ready_.size() < kept)
-            ready_.push_back(std::move(made));
-    }
+    if (length_ == 0 || ready_.size() >= kept)
+        return std::nullopt;
+    const std::size_t length = length_;
+    lock.unlock();
+    MemoryFile made = MemoryFile::make(length, true);
+    // Mapped here for reading only, and privately, which keeps the file free to be sealed against writing;
+    // until the suite writes to it, which it never does, the mapping shows the file as it is.
+    made.mapForReading(length);
+    lock.lock();
+    if (!made)
+        length_ = 0;
+    else if (length == length_ && ready_.size() < kept)
+        ready_.push_back(std::move(made));
+    // At once again, for the next file.
+    return WorkerThread::Clock::time_point();
 }
 
 } // namespace platform

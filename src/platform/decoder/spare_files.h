@@ -2,11 +2,10 @@
 #pragma once
 
 #include "platform/decoder/memory_file.h"
+#include "platform/decoder/worker_thread.h"
 
-#include <condition_variable>
 #include <cstddef>
-#include <mutex>
-#include <thread>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -18,8 +17,7 @@ namespace platform {
 /// that it can seal the one that comes back with pictures against the decoder's writing.
 class SpareFiles {
 public:
-    SpareFiles();
-    ~SpareFiles();
+    SpareFiles() = default;
 
     SpareFiles(const SpareFiles&) = delete;
     SpareFiles& operator=(const SpareFiles&) = delete;
@@ -33,18 +31,19 @@ public:
     /// Keeps files ready for pictures of `length` bytes.
     void makeReady(std::size_t length);
 
+    /// Lets go of the files made ready, which a decoder that was passed one may still have mapped, and makes
+    /// new ones in their place.
+    void renew();
+
     /// Lets go of the files made ready, and makes no more until it is asked to.
     void release();
 
 private:
-    void prepare();
+    std::optional<WorkerThread::Clock::time_point> prepare(WorkerThread::Lock& lock);
 
-    std::mutex mutex_;
-    std::condition_variable changed_;
     std::vector<MemoryFile> ready_;
     std::size_t length_ = 0;
-    bool stopping_ = false;
-    std::thread worker_;
+    WorkerThread worker_{[this](WorkerThread::Lock& lock) { return prepare(lock); }};
 };
 
 } // namespace platform

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <optional>
+#include <sys/types.h>
 
 namespace platform {
 
@@ -60,5 +61,8 @@ void releaseDecoderMemory();
 
 /// The processor time that the running decoder process has used so far, for the benchmark.
 std::chrono::nanoseconds decoderProcessorTime();
+
+/// The process that decodes, as this one sees it, once it has said so; -1 before. For the tests.
+pid_t decoderProcess();
 
 } // namespace platform

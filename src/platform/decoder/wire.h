@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QtGlobal>
 
 #include <chrono>
@@ -19,10 +20,10 @@ namespace platform::decoder_messages {
 inline constexpr char socketVariable[] = "LUMQUIST_DECODER_SOCKET";
 inline constexpr int childDescriptor = 3;
 
-/// The first message on the socket, sent by the decoder's start before it reads any request, so that nothing a
-/// file makes it do can forge it: the process that decodes, as the suite sees it (a child of the one that the
-/// suite started when the decoder has a process-id namespace of its own, else that one), with a pidfd of it
-/// beside it where the system has them.
+/// The first message on the socket, sent by the decoder's start before it reads any request, so that nothing
+/// a file makes it do can forge it: the process that decodes, as the suite sees it (a child of the one that
+/// the suite started when the decoder has a process-id namespace of its own, else that one), with a pidfd of
+/// it beside it where the system has them.
 struct StartHead {
     quint32 magic;
     qint32 process;
@@ -66,6 +67,30 @@ inline constexpr qint32 longestSide = 32767;
 inline constexpr qint64 mostPixels = 256'000'000;
 inline constexpr quint64 mostPixelBytes = 4 * mostPixels;
 inline constexpr quint32 mostPictures = 1 << 16;
+
+/// The formats that a reply carries, 32 bits a pixel with no colour table to send; the suite refuses any
+/// other, and the decoder converts a picture in any other before it sends it.
+inline constexpr bool carried(qint32 format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+/// A reply's pictures lie packed in its memory file: the first at offset 0, each next one at the end of the
+/// one before rounded up to this, and the file exactly as long as the last one's rounded end.
+inline constexpr quint64 pictureAlignment = 64;
+
+inline constexpr quint64 alignedEnd(quint64 end)
+{
+    return (end + pictureAlignment - 1) & ~(pictureAlignment - 1);
+}
+
+/// Whether pictures packed into `needed` bytes go in the suite's spare file of `length` bytes: a spare much
+/// larger than the pictures would hold memory for as long as they live.
+inline constexpr bool fitsSpare(quint64 length, quint64 needed)
+{
+    return needed <= length && length - needed <= length / 4;
+}
 
 /// Nor more bytes of its own than the largest file that is read, the largest picture and its headers. They
 /// are read in pieces as they come, so that a length alone takes no memory.
