@@ -215,6 +215,8 @@ bool load(const std::vector<Rule>& table, uint32_t otherwise, bool refusals)
             seccomp_rule_add_array(filter, action(rule.answer), call, unsigned(rule.when.size()),
                                    rule.when.data());
     }
+    // A tree of the calls' numbers, rather than one comparison after another, where the library can.
+    seccomp_attr_set(filter, SCMP_FLTATR_CTL_OPTIMIZE, 2);
     // On every thread at once, or else on this one and those it starts.
     bool loaded = seccomp_attr_set(filter, SCMP_FLTATR_CTL_TSYNC, 1) == 0 && seccomp_load(filter) == 0;
     if (!loaded)
