@@ -85,7 +85,6 @@ std::vector<Rule> rules(int self, int socket)
         {"brk",               allow, {}, "the heap"},
         {"mmap",              allow, {}, "memory, the fonts' files and the replies' memory files"},
         {"munmap",            allow, {}, "the same, given back"},
-        {"mremap",            allow, {}, "a large block that grows"},
         {"mprotect",          allow, {}, "the C library's arenas and thread stacks"},
         {"madvise",           allow, {}, "memory given back, and thread stacks"},
         {"memfd_create",      allow, {}, "the memory file that a reply's pictures lie in"},
