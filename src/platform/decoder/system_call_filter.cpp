@@ -116,7 +116,7 @@ std::vector<Rule> rules(int self, int socket)
         {"readlink",          allow, {}, "font settings that are links"},
         {"getdents64",        allow, {}, "the fonts of a folder"},
         {"fadvise64",         allow, {}, "a font read from start to end"},
-        {"getcwd",            allow, {}, "the working folder"},
+        {"getcwd",            allow, {}, "the working folder, which the tests' own requests ask"},
 
         // Threads: the one that frees each reply beside the next request, and those of the libraries.
         {"clone",             allow, {bits(0, ~scmp_datum_t{0}, threadFlags)}, "a thread"},
@@ -148,8 +148,8 @@ std::vector<Rule> rules(int self, int socket)
         {"getrusage",         allow, {}, "the processor time used so far"},
         {"clock_gettime",     allow, {atMost(0, CLOCK_TAI)}, "the time, and the process's own processor time; "
                                                              "never another process's"},
-        {"timer_create",      allow, {is(0, ownProcessorClock)}, "a request's processor-time "
-                                                                          "budget, on its own clock"},
+        {"timer_create",      allow, {is(0, ownProcessorClock)}, "a request's processor-time budget, on its own "
+                                                                  "clock"},
         {"timer_settime",     allow, {}, "that budget set for each request"},
         {"sysinfo",           allow, {}, "the memory that the system has"},
         {"getrandom",         allow, {}, "the seeds of hash tables"},
@@ -158,7 +158,7 @@ std::vector<Rule> rules(int self, int socket)
         {"recvmsg",           allow, {is(0, socket)}, "a request, and the descriptors that come with it"},
         {"sendmsg",           allow, {is(0, socket)}, "a reply, with its memory file"},
         {"poll",              allow, {}, "the socket ready, or the suite gone"},
-        {"write",             allow, {}, "standard error"},
+        {"write",             allow, {}, "standard error, for the sanitizers' reports"},
         {"pipe2",             allow, {}, "the tests' own requests that wait for ever"},
         {"pause",             allow, {}, "the same"},
         {"exit_group",        allow, {}, "the end of the process"},
