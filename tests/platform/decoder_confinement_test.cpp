@@ -707,6 +707,7 @@ TEST(DecoderConfinement, RefusesOrEndsWhatATakenOverDecoderTries)
             askDecoder("test attempt", streamed(QByteArray(name), target), read);
         const std::string result = cameOut(outcome);
         std::printf("%-52s %s\n", name, result.c_str());
+        std::fflush(stdout);
         EXPECT_TRUE(answered(outcome, answer)) << name << ": " << result;
         EXPECT_FALSE(QFile::remove(QFile::decodeName(target.written))) << name << " left a file";
         const platform::DecoderOutcome next = askDecoder("test paint one", {});

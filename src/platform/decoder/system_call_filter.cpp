@@ -85,7 +85,6 @@ std::vector<Rule> rules(int self, int socket)
         {"brk",               allow, {}, "the heap"},
         {"mmap",              allow, {}, "memory, the fonts' files and the replies' memory files"},
         {"munmap",            allow, {}, "the same, given back"},
-        {"mremap",            allow, {}, "a large block that grows"},
         {"mprotect",          allow, {}, "the C library's arenas and thread stacks"},
         {"madvise",           allow, {}, "memory given back, and thread stacks"},
         {"memfd_create",      allow, {}, "the memory file that a reply's pictures lie in"},
@@ -117,7 +116,7 @@ std::vector<Rule> rules(int self, int socket)
         {"readlink",          allow, {}, "font settings that are links"},
         {"getdents64",        allow, {}, "the fonts of a folder"},
         {"fadvise64",         allow, {}, "a font read from start to end"},
-        {"getcwd",            allow, {}, "the working folder"},
+        {"getcwd",            allow, {}, "the working folder, which the tests' own requests ask"},
 
         // Threads: the one that frees each reply beside the next request, and those of the libraries.
         {"clone",             allow, {bits(0, ~scmp_datum_t{0}, threadFlags)}, "a thread"},
@@ -149,8 +148,8 @@ std::vector<Rule> rules(int self, int socket)
         {"getrusage",         allow, {}, "the processor time used so far"},
         {"clock_gettime",     allow, {atMost(0, CLOCK_TAI)}, "the time, and the process's own processor time; "
                                                              "never another process's"},
-        {"timer_create",      allow, {is(0, ownProcessorClock)}, "a request's processor-time "
-                                                                          "budget, on its own clock"},
+        {"timer_create",      allow, {is(0, ownProcessorClock)}, "a request's processor-time budget, on its own "
+                                                                  "clock"},
         {"timer_settime",     allow, {}, "that budget set for each request"},
         {"sysinfo",           allow, {}, "the memory that the system has"},
         {"getrandom",         allow, {}, "the seeds of hash tables"},
@@ -159,7 +158,7 @@ std::vector<Rule> rules(int self, int socket)
         {"recvmsg",           allow, {is(0, socket)}, "a request, and the descriptors that come with it"},
         {"sendmsg",           allow, {is(0, socket)}, "a reply, with its memory file"},
         {"poll",              allow, {}, "the socket ready, or the suite gone"},
-        {"write",             allow, {}, "standard error"},
+        {"write",             allow, {}, "standard error, for the sanitizers' reports"},
         {"pipe2",             allow, {}, "the tests' own requests that wait for ever"},
         {"pause",             allow, {}, "the same"},
         {"exit_group",        allow, {}, "the end of the process"},
@@ -215,6 +214,8 @@ bool load(const std::vector<Rule>& table, uint32_t otherwise, bool refusals)
             seccomp_rule_add_array(filter, action(rule.answer), call, unsigned(rule.when.size()),
                                    rule.when.data());
     }
+    // A tree of the calls' numbers, rather than one comparison after another, where the library can.
+    seccomp_attr_set(filter, SCMP_FLTATR_CTL_OPTIMIZE, 2);
     // On every thread at once, or else on this one and those it starts.
     bool loaded = seccomp_attr_set(filter, SCMP_FLTATR_CTL_TSYNC, 1) == 0 && seccomp_load(filter) == 0;
     if (!loaded)
