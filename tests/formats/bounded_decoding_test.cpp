@@ -51,6 +51,13 @@ QStringList files()
         writeFile(homePath("moving.ani"), encodeAnimatedCursor({cursor(1, 24), cursor(9, 4)}, 7)),
         writeFile(homePath("drawing.wmf"),
                   placeable({0, 0, 120, 80}, 96, brush(red) + use(0) + rectangle(10, 10, 60, 50))),
+        // Faces that are opened only once text is drawn in them, after the decoder's start-up, the Chinese
+        // one in the face that stands in for the suite's own.
+        writeFile(homePath("text.wmf"),
+                  placeable({0, 0, 240, 120}, 96,
+                            font("Liberation Serif", -30) + use(0) + text(10, 10, "Kelvatro") +
+                                font("DejaVu Sans Mono", -20) + use(1) + text(10, 50, "0O1l|") +
+                                font("SimSun", -24, 0, 134) + use(2) + text(10, 80, "\xd6\xd0\xce\xc4"))),
         writeFile(homePath("short.bmp"), encodeBmp(gradient(40, 40)).left(60)),
         writeFile(homePath("notes.txt"), "notes"),
         homePath("missing.bmp"),

@@ -34,6 +34,7 @@
 #include <sys/fanotify.h>
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/personality.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
@@ -45,6 +46,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -132,6 +134,15 @@ sockaddr_un pathAddress(const QByteArray& path)
                 std::min(std::size_t(path.size()), sizeof address.sun_path - 1));
     return address;
 }
+
+/// The clock of the processor time that process `process` has used, as the system numbers it.
+clockid_t processorClockOf(qint64 process)
+{
+    return clockid_t((~process << 3) | 2);
+}
+
+/// Standard error's number, with bits above the 32 that the system reads.
+constexpr long widenedStandardError = (1L << 32) | STDERR_FILENO;
 
 /// `command` with `value` on a pipe of the decoder's own.
 long onOwnPipe(int command, long value)
@@ -238,6 +249,13 @@ const Attempt attempts[] = {
             return -1;
         return sched_setaffinity(pid_t(target.suite), sizeof processors, &processors);
     }, EPERM},
+#if !defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer asks it of each thread by its id, and so may ask it of any process.
+    {"sched_getaffinity of the suite", [](const Target& target, const Call&) -> long {
+        cpu_set_t processors;
+        return sched_getaffinity(pid_t(target.suite), sizeof processors, &processors);
+    }, EPERM},
+#endif
     {"ioprio_set on the suite", [](const Target& target, const Call&) -> long {
         // Of the process, best effort at the usual level.
         return syscall(SYS_ioprio_set, 1, pid_t(target.suite), (2 << 13) | 4);
@@ -337,10 +355,10 @@ const Attempt attempts[] = {
     // The suite's log, which is the decoder's standard error: each of these would spoil what it holds.
     {"pwrite standard error at 0", [](const Target&, const Call&) -> long {
         return pwrite(STDERR_FILENO, "X", 1, 0);
-    }, EPERM},
+    }, EACCES},
     {"ftruncate standard error", [](const Target&, const Call&) -> long {
         return ftruncate(STDERR_FILENO, 0);
-    }, EPERM},
+    }, EACCES},
     {"clear O_APPEND of standard error", [](const Target&, const Call&) -> long {
         return fcntl(STDERR_FILENO, F_SETFL, 0);
     }, EPERM},
@@ -349,8 +367,35 @@ const Attempt attempts[] = {
     }, EPERM},
     {"copy standard error", [](const Target&, const Call&) -> long {
         return fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
-    }, EPERM},
+    }, EACCES},
     {"dup standard error", [](const Target&, const Call&) -> long { return dup(STDERR_FILENO); }, EPERM},
+    {"read what the suite has logged", [](const Target&, const Call&) -> long {
+        char logged[16];
+        return pread(STDERR_FILENO, logged, sizeof logged, 0);
+    }, EACCES},
+    {"read standard error", [](const Target&, const Call&) -> long {
+        char logged[16];
+        return read(STDERR_FILENO, logged, sizeof logged);
+    }, EACCES},
+    {"map standard error for writing", [](const Target&, const Call&) -> long {
+        return mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, STDERR_FILENO, 0) == MAP_FAILED ? -1 : 0;
+    }, EACCES},
+    // The system reads only the lower half of a descriptor's argument.
+    {"pwrite standard error by a number with its upper half set", [](const Target&, const Call&) -> long {
+        return syscall(SYS_pwrite64, widenedStandardError, "X", 1, 0);
+    }, EACCES},
+    {"ftruncate standard error by a number with its upper half set", [](const Target&, const Call&) -> long {
+        return syscall(SYS_ftruncate, widenedStandardError, 0);
+    }, EACCES},
+    {"copy standard error by a number with its upper half set", [](const Target&, const Call&) -> long {
+        return syscall(SYS_fcntl, widenedStandardError, F_DUPFD_CLOEXEC, 3);
+    }, EACCES},
+    {"map standard error by a number with its upper half set", [](const Target&, const Call&) -> long {
+        return syscall(SYS_mmap, nullptr, 4096, PROT_READ | PROT_WRITE, MAP_SHARED, widenedStandardError, 0) ==
+                       long(MAP_FAILED)
+                   ? -1
+                   : 0;
+    }, EACCES},
 
     // What goes round the filter, or past the kernel's own checks.
     {"io_uring_setup", [](const Target&, const Call&) -> long {
@@ -378,11 +423,14 @@ const Attempt attempts[] = {
         return process_vm_readv(pid_t(target.suite), &local, 1, &remote, 1, 0);
     }, ended},
     {"the suite's processor clock", [](const Target& target, const Call&) -> long {
-        clockid_t clock{};
         timespec used{};
-        if (clock_getcpuclockid(pid_t(target.suite), &clock) != 0)
-            return -1;
-        return clock_gettime(clock, &used);
+        return clock_gettime(processorClockOf(target.suite), &used);
+    }, EPERM},
+    {"a timer on the suite's processor clock", [](const Target& target, const Call&) -> long {
+        sigevent event{};
+        event.sigev_notify = SIGEV_NONE;
+        timer_t timer{};
+        return timer_create(processorClockOf(target.suite), &event, &timer);
     }, EPERM},
 };
 // clang-format on
@@ -574,24 +622,33 @@ private:
     int socket_ = -1;
 };
 
-/// The name of an error, or how the attempt ended.
-std::string answerName(int answer)
+/// How an attempt came out: "ended", "succeeded", or "refused" with the error's name.
+std::string cameOut(const platform::DecoderOutcome& outcome)
+{
+    if (outcome.end != DecoderEnd::replied)
+        return outcome.end == DecoderEnd::died ? "ended" : "ended otherwise";
+    const int error = errorIn(outcome);
+    return error == 0 ? "succeeded" : std::string("refused, ") + strerrorname_np(error);
+}
+
+/// Whether it came out as the table's `answer` says.
+bool answered(const platform::DecoderOutcome& outcome, int answer)
 {
     if (answer == ended)
-        return "ended";
-    if (answer == anyError)
-        return "refused";
-    return std::string("refused, ") + strerrorname_np(answer);
+        return outcome.end == DecoderEnd::died;
+    const int error = errorIn(outcome);
+    return outcome.end == DecoderEnd::replied && (answer == anyError ? error > 0 : error == answer);
 }
 
 /// While it lasts, the decoders started have for their standard error a log file of the suite's that it
-/// appends to, as a suite started with its standard error in a file would give them.
+/// appends to, as a suite started with its standard error in a file would give them (open for reading too, as
+/// a log that is also read may be).
 class LogForStandardError {
 public:
     LogForStandardError()
     {
         platform::endDecoder();
-        log_ = open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        log_ = open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
         EXPECT_EQ(write(log_, line.data(), line.size()), ssize_t(line.size()));
         saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
         dup2(log_, STDERR_FILENO);
@@ -648,20 +705,9 @@ TEST(DecoderConfinement, RefusesOrEndsWhatATakenOverDecoderTries)
     for (const auto& [name, make, answer] : attempts) {
         const platform::DecoderOutcome outcome =
             askDecoder("test attempt", streamed(QByteArray(name), target), read);
-        const int error = errorIn(outcome);
-        std::printf("%-50s %s\n", name,
-                    outcome.end == DecoderEnd::replied ? answerName(error).c_str()
-                    : outcome.end == DecoderEnd::died  ? "ended"
-                                                       : "ended otherwise");
-        if (answer == ended) {
-            EXPECT_EQ(outcome.end, DecoderEnd::died) << name << ": " << answerName(error);
-        } else {
-            EXPECT_EQ(outcome.end, DecoderEnd::replied) << name;
-            if (answer == anyError)
-                EXPECT_GT(error, 0) << name << " succeeded";
-            else
-                EXPECT_EQ(error, answer) << name << ": " << answerName(error);
-        }
+        const std::string result = cameOut(outcome);
+        std::printf("%-52s %s\n", name, result.c_str());
+        EXPECT_TRUE(answered(outcome, answer)) << name << ": " << result;
         EXPECT_FALSE(QFile::remove(QFile::decodeName(target.written))) << name << " left a file";
         const platform::DecoderOutcome next = askDecoder("test paint one", {});
         EXPECT_EQ(next.end, DecoderEnd::replied) << "after " << name;
@@ -706,6 +752,19 @@ bool ownNetworkAllowed()
         _exit(unshare(CLONE_NEWUSER | CLONE_NEWNET) == 0 ? 0 : 1);
     int status = 0;
     return probe > 0 && waitpid(probe, &status, 0) == probe && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// The parent of a process, as this one sees it; 0 if it cannot tell.
+pid_t parentOf(pid_t process)
+{
+    QFile status(QString("/proc/%1/status").arg(process));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("PPid:"))
+            return pid_t(line.mid(5).trimmed().toLongLong());
+    }
+    return 0;
 }
 
 struct Description {
@@ -817,11 +876,7 @@ TEST(DecoderConfinement, StartsWithOnlyWhatItNeedsAndOutlivesTheThreadThatStarte
     EXPECT_EQ(seen.status,
               QStringList({"CapEff: 0000000000000000", bounding, "NoNewPrivs: 1", "Seccomp: 2"}));
     // The process that waits for it keeps nothing of the suite's but standard error.
-    QFile decoderStatus(QString("/proc/%1/status").arg(seen.process));
-    ASSERT_TRUE(decoderStatus.open(QIODevice::ReadOnly));
-    const QByteArray ppid = decoderStatus.readAll();
-    const qsizetype at = ppid.indexOf("\nPPid:");
-    const auto starter = pid_t(ppid.mid(at + 7, ppid.indexOf('\n', at + 1) - at - 7).trimmed().toLongLong());
+    const pid_t starter = parentOf(pid_t(seen.process));
     if (starter != getpid()) {
         const QStringList kept = descriptorsOf(starter);
         ASSERT_EQ(kept.size(), 4) << kept.join(", ").toStdString();
@@ -1022,6 +1077,8 @@ char processState(pid_t process)
 
 TEST(DecoderConfinement, EndsWhenTheSuiteIsKilledWhileItWorksOrIsStopped)
 {
+    // And when the process that waits for it is killed, which the suite may not notice for as long as the
+    // request's clock runs.
     // The copy of this program that plays the suite.
     if (const QByteArray kind = qgetenv(holdingVariable); !kind.isEmpty()) {
         std::printf("decoder %lld\n", static_cast<long long>(describeDecoder().process));
@@ -1033,9 +1090,14 @@ TEST(DecoderConfinement, EndsWhenTheSuiteIsKilledWhileItWorksOrIsStopped)
     const struct {
         const char* kind;
         bool stopped;
-    } cases[] = {{"test hold", false}, {"test keep busy", false}, {"test hold", true}};
-    for (const auto& [kind, stopped] : cases) {
-        SCOPED_TRACE(std::string(kind) + (stopped ? ", stopped" : ""));
+        bool starterKilled;
+    } cases[] = {{"test hold", false, false},
+                 {"test keep busy", false, false},
+                 {"test hold", true, false},
+                 {"test hold", false, true}};
+    for (const auto& [kind, stopped, starterKilled] : cases) {
+        SCOPED_TRACE(std::string(kind) + (stopped ? ", stopped" : "") +
+                     (starterKilled ? ", the process that waits for it killed" : ""));
         int output[2];
         ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
         std::vector<std::string> variables{(QByteArray(holdingVariable) + '=' + kind).toStdString()};
@@ -1071,15 +1133,24 @@ TEST(DecoderConfinement, EndsWhenTheSuiteIsKilledWhileItWorksOrIsStopped)
             while (processState(decoder) != 'T' && std::chrono::steady_clock::now() < deadline)
                 std::this_thread::yield();
         }
+        const pid_t starter = decoder > 0 ? parentOf(decoder) : 0;
+        if (starterKilled && starter == suite) {
+            kill(suite, SIGKILL);
+            waitpid(suite, nullptr, 0);
+            close(watched);
+            close(output[0]);
+            GTEST_SKIP() << "no process-id namespace here: the process that the suite started decodes";
+        }
+        kill(starterKilled ? starter : suite, SIGKILL);
+        pollfd ended{watched, POLLIN, 0};
+        // Well within the request's processor time and wall clock, which would end it too.
+        const bool endedInTime = watched >= 0 && poll(&ended, 1, 10'000) == 1;
         kill(suite, SIGKILL);
         waitpid(suite, nullptr, 0);
         close(output[0]);
         ASSERT_TRUE(holding && watched >= 0) << "no decoder held: " << named.constData();
-
-        // Well within the request's processor time and wall clock, which would end it too.
-        pollfd ended{watched, POLLIN, 0};
-        const bool endedInTime = poll(&ended, 1, 10'000) == 1;
-        EXPECT_TRUE(endedInTime) << "the decoder outlived the suite, in state " << processState(decoder);
+        EXPECT_TRUE(endedInTime) << "the decoder outlived the process killed, in state "
+                                 << processState(decoder);
         if (!endedInTime)
             kill(decoder, SIGKILL);
         close(watched);

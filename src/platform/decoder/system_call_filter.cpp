@@ -4,13 +4,13 @@
 #include "platform/decoder/system_call_filter.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <initializer_list>
 #include <linux/sched.h>
 #include <seccomp.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
-#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
@@ -23,6 +23,10 @@ enum class Answer {
     allow,
     /// For what only a process taken over would do.
     end,
+    /// With EACCES, even where a rule allows the call: the refusals are a second filter, and the system
+    /// takes the stricter answer of the two. (A rule of one filter that refuses some of what another of its
+    /// rules allows is not sure to hold.)
+    refuse,
     /// For a call whose arguments lie in memory, where the filter cannot read them; the C library then makes
     /// an older call that says the same in arguments that it can.
     noSuchCall,
@@ -31,25 +35,21 @@ enum class Answer {
 struct Rule {
     const char* call;
     Answer answer;
-    /// All of them must hold. A call with several rules is allowed if any of them holds.
+    /// All of them must hold. A call with several rules is allowed if any of them holds and no refusal does.
     std::vector<scmp_arg_cmp> when;
     /// Why a decoder makes the call.
     const char* why;
 };
 
-scmp_arg_cmp is(unsigned argument, scmp_datum_t value)
+/// The argument, 32 bits wide, is `value`. The upper half of its register may hold anything.
+scmp_arg_cmp is(unsigned argument, int value)
 {
-    return {argument, SCMP_CMP_EQ, value, 0};
+    return {argument, SCMP_CMP_MASKED_EQ, 0xffff'ffff, scmp_datum_t(std::uint32_t(value))};
 }
 
 scmp_arg_cmp isNot(unsigned argument, scmp_datum_t value)
 {
     return {argument, SCMP_CMP_NE, value, 0};
-}
-
-scmp_arg_cmp above(unsigned argument, scmp_datum_t value)
-{
-    return {argument, SCMP_CMP_GT, value, 0};
 }
 
 scmp_arg_cmp atMost(unsigned argument, scmp_datum_t value)
@@ -61,12 +61,6 @@ scmp_arg_cmp atMost(unsigned argument, scmp_datum_t value)
 scmp_arg_cmp bits(unsigned argument, scmp_datum_t mask, scmp_datum_t value)
 {
     return {argument, SCMP_CMP_MASKED_EQ, mask, value};
-}
-
-/// The C library passes a 32-bit argument widened with its sign, so a negative one is compared so too.
-scmp_datum_t widened(int value)
-{
-    return scmp_datum_t(std::int64_t{value});
 }
 
 /// How the C library makes a thread: one that shares the process's memory, files and signal handlers, and
@@ -83,7 +77,7 @@ constexpr scmp_datum_t writingOpen = O_ACCMODE | O_CREAT | O_TRUNC | O_APPEND | 
 constexpr int ownProcessorClock = -6;
 
 // clang-format off
-std::vector<Rule> rules(scmp_datum_t self, scmp_datum_t socket)
+std::vector<Rule> rules(int self, int socket)
 {
     using enum Answer;
     return {
@@ -95,13 +89,20 @@ std::vector<Rule> rules(scmp_datum_t self, scmp_datum_t socket)
         {"mprotect",          allow, {}, "the C library's arenas and thread stacks"},
         {"madvise",           allow, {}, "memory given back, and thread stacks"},
         {"memfd_create",      allow, {}, "the memory file that a reply's pictures lie in"},
-        {"ftruncate",         allow, {above(0, STDERR_FILENO)}, "sizing that file; never standard error's"},
+        {"ftruncate",         allow, {}, "sizing that file"},
         {"fcntl",             allow, {is(1, F_ADD_SEALS)}, "sealing it"},
         {"fcntl",             allow, {is(1, F_SETFD)}, "marking a descriptor to close"},
-        {"pwrite64",          allow, {above(0, STDERR_FILENO)}, "the tests' own requests, which write a memory "
-                                                                "file of theirs; never standard error"},
-        {"fcntl",             allow, {is(1, F_DUPFD_CLOEXEC), above(0, STDERR_FILENO)},
-                                     "the same requests' copy of the file to read; never of standard error"},
+        {"pwrite64",          allow, {}, "the tests' own requests, which write a memory file of theirs"},
+        {"fcntl",             allow, {is(1, F_DUPFD_CLOEXEC)}, "the same requests' copy of the file to read"},
+
+        // Standard error's file, which may be the suite's log, only ever written at its end.
+        {"ftruncate",         refuse, {is(0, STDERR_FILENO)}, "cutting it short"},
+        {"pwrite64",          refuse, {is(0, STDERR_FILENO)}, "writing over it"},
+        {"mmap",              refuse, {is(4, STDERR_FILENO)}, "the same, by its memory"},
+        {"fcntl",             refuse, {is(0, STDERR_FILENO), is(1, F_DUPFD_CLOEXEC)}, "a copy of it, which no "
+                                                                                       "rule would know"},
+        {"read",              refuse, {is(0, STDERR_FILENO)}, "reading what the suite has logged"},
+        {"pread64",           refuse, {is(0, STDERR_FILENO)}, "the same"},
 
         // Files, for reading only; which files can be reached at all is the world's that the decoder is in.
         {"openat",            allow, {bits(2, writingOpen, O_RDONLY)}, "fonts and their settings, met as text is "
@@ -119,7 +120,7 @@ std::vector<Rule> rules(scmp_datum_t self, scmp_datum_t socket)
         {"getcwd",            allow, {}, "the working folder"},
 
         // Threads: the one that frees each reply beside the next request, and those of the libraries.
-        {"clone",             allow, {is(0, threadFlags)}, "a thread"},
+        {"clone",             allow, {bits(0, ~scmp_datum_t{0}, threadFlags)}, "a thread"},
         {"clone",             end,   {bits(0, CLONE_THREAD, 0)}, "a process"},
         {"clone3",            noSuchCall, {}, "a thread, whose flags lie in memory"},
         {"set_robust_list",   allow, {}, "a thread's start"},
@@ -139,8 +140,8 @@ std::vector<Rule> rules(scmp_datum_t self, scmp_datum_t socket)
         {"rt_sigreturn",      allow, {}, "the end of a signal's handler"},
         {"restart_syscall",   allow, {}, "a wait taken up again after the process was stopped"},
         {"tgkill",            allow, {is(0, self)}, "a crash raised on itself, as abort does"},
-        {"tgkill",            end,   {isNot(0, self)}, "another process"},
-        {"kill",              end,   {isNot(0, self)}, "another process, or a group"},
+        {"tgkill",            end,   {isNot(0, scmp_datum_t(self))}, "another process"},
+        {"kill",              end,   {isNot(0, scmp_datum_t(self))}, "another process, or a group"},
         {"tkill",             end,   {}, "a thread of any process"},
 
         // Each request's limits, on the process itself.
@@ -148,7 +149,7 @@ std::vector<Rule> rules(scmp_datum_t self, scmp_datum_t socket)
         {"getrusage",         allow, {}, "the processor time used so far"},
         {"clock_gettime",     allow, {atMost(0, CLOCK_TAI)}, "the time, and the process's own processor time; "
                                                              "never another process's"},
-        {"timer_create",      allow, {is(0, widened(ownProcessorClock))}, "a request's processor-time "
+        {"timer_create",      allow, {is(0, ownProcessorClock)}, "a request's processor-time "
                                                                           "budget, on its own clock"},
         {"timer_settime",     allow, {}, "that budget set for each request"},
         {"sysinfo",           allow, {}, "the memory that the system has"},
@@ -188,6 +189,8 @@ uint32_t action(Answer answer)
     switch (answer) {
     case Answer::allow:
         return SCMP_ACT_ALLOW;
+    case Answer::refuse:
+        return SCMP_ACT_ERRNO(EACCES);
     case Answer::end:
         return SCMP_ACT_KILL_PROCESS;
     case Answer::noSuchCall:
@@ -196,16 +199,18 @@ uint32_t action(Answer answer)
     return SCMP_ACT_KILL_PROCESS;
 }
 
-} // namespace
-
-bool filterSystemCalls(int socket)
+/// Loads the refusals of `table`, or all its other rules, as a filter whose answer to a call that none of
+/// them meets is `otherwise`.
+bool load(const std::vector<Rule>& table, uint32_t otherwise, bool refusals)
 {
-    scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ERRNO(EPERM));
+    scmp_filter_ctx filter = seccomp_init(otherwise);
     if (filter == nullptr)
         return false;
-    // A call that this machine's system does not have needs no rule, and a rule that could not be added
-    // leaves its call refused.
-    for (const Rule& rule : rules(scmp_datum_t(getpid()), scmp_datum_t(socket))) {
+    // A call that this machine's system does not have needs no rule, and one that could not be added leaves
+    // its call refused.
+    for (const Rule& rule : table) {
+        if ((rule.answer == Answer::refuse) != refusals)
+            continue;
         if (const int call = seccomp_syscall_resolve_name(rule.call); call != __NR_SCMP_ERROR)
             seccomp_rule_add_array(filter, action(rule.answer), call, unsigned(rule.when.size()),
                                    rule.when.data());
@@ -216,6 +221,15 @@ bool filterSystemCalls(int socket)
         loaded = seccomp_attr_set(filter, SCMP_FLTATR_CTL_TSYNC, 0) == 0 && seccomp_load(filter) == 0;
     seccomp_release(filter);
     return loaded;
+}
+
+} // namespace
+
+bool filterSystemCalls(int socket)
+{
+    const std::vector<Rule> table = rules(getpid(), socket);
+    const bool refusing = load(table, SCMP_ACT_ALLOW, true);
+    return load(table, SCMP_ACT_ERRNO(EPERM), false) && refusing;
 }
 
 } // namespace platform::decoder_confinement
