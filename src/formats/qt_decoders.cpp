@@ -248,6 +248,9 @@ QImage readGif(QByteArrayView bytes)
     if (!image || image->visible == image->screen)
         return decodeGifFrame(bytes);
 
+    // The work is done on the whole screen, and Qt is told of the image's part alone.
+    holdToBudget(Coding::gif, qint64(image->screen.width()) * image->screen.height() -
+                                  qint64(image->visible.width()) * image->visible.height());
     // Qt paints the background colour beside an image that leaves part of its screen uncovered, and so also
     // under what of the image a cut-off file does not reach. On a screen of the image's own size there is no
     // background to paint; the image then goes in its place on a clear screen.

@@ -5,6 +5,7 @@
 
 #include "platform/decoder/decoder_side.h"
 
+#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <optional>
@@ -56,16 +57,25 @@ void setTimer(timer_t timer, nanoseconds at)
     timer_settime(timer, TIMER_ABSTIME, &when, nullptr);
 }
 
-/// Without a timer, the soft limit in whole seconds, rounded up and never raised.
-void lowerLimit(nanoseconds at)
+/// Without a timer, the soft limit in whole seconds, rounded up, and never raised above the request's own.
+void moveLimit(nanoseconds at)
 {
+    static rlim_t requestLimit = RLIM_INFINITY;
     rlimit limit{};
     getrlimit(RLIMIT_CPU, &limit);
-    const auto seconds = rlim_t(std::chrono::ceil<std::chrono::seconds>(at).count());
-    if (limit.rlim_cur == RLIM_INFINITY || seconds < limit.rlim_cur) {
-        limit.rlim_cur = seconds;
-        setrlimit(RLIMIT_CPU, &limit);
-    }
+    if (!budget().end)
+        requestLimit = limit.rlim_cur;
+    limit.rlim_cur = std::min(requestLimit, rlim_t(std::chrono::ceil<std::chrono::seconds>(at).count()));
+    setrlimit(RLIMIT_CPU, &limit);
+}
+
+void setEnd(nanoseconds end)
+{
+    if (const std::optional<timer_t> timer = processorTimer())
+        setTimer(*timer, end);
+    else
+        moveLimit(end);
+    budget().end = end;
 }
 
 } // namespace
@@ -73,6 +83,7 @@ void lowerLimit(nanoseconds at)
 RequestBudget::RequestBudget()
 {
     budget() = {true, std::nullopt};
+    limitThisRequest(firstBudget);
 }
 
 RequestBudget::~RequestBudget()
@@ -85,16 +96,15 @@ RequestBudget::~RequestBudget()
 void limitThisRequest(std::chrono::milliseconds allowed)
 {
     Budget& current = budget();
-    if (!current.serving)
-        return;
     const nanoseconds end = processorClock() + allowed;
-    if (current.end && *current.end <= end)
-        return;
-    current.end = end;
-    if (const std::optional<timer_t> timer = processorTimer())
-        setTimer(*timer, end);
-    else
-        lowerLimit(end);
+    if (current.serving && (!current.end || end < *current.end))
+        setEnd(end);
+}
+
+void allowThisRequest(std::chrono::milliseconds more)
+{
+    if (const Budget& current = budget(); current.serving && current.end)
+        setEnd(*current.end + more);
 }
 
 } // namespace platform
