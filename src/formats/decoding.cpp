@@ -32,6 +32,11 @@ QImage allocated(QImage picture)
     return picture;
 }
 
+qint64 longestFile()
+{
+    return maxFileLength;
+}
+
 QByteArray readFile(const QString& path, bool (*recognise)(QByteArrayView start))
 {
     const QFileInfo info(path);
