@@ -325,7 +325,33 @@ void readCost(benchmark::State& state, const RealPicture& picture)
         double(formats::processorBudget(picture.coding, pixels).count()) / megapixels;
 }
 
+/// The file that LUMQUIST_BENCH_FILE names, if any: its decoder's processor time and its megapixels.
+void readNamedFile(benchmark::State& state)
+{
+    const QString path = qEnvironmentVariable("LUMQUIST_BENCH_FILE");
+    if (path.isEmpty()) {
+        state.SkipWithError("LUMQUIST_BENCH_FILE names no file.");
+        return;
+    }
+    std::chrono::nanoseconds used{};
+    qint64 pixels = 0;
+    for (auto _ : state) {
+        const auto before = platform::decoderProcessorTime();
+        const formats::LoadResult loaded = formats::loadPictureApart(path);
+        used += platform::decoderProcessorTime() - before;
+        if (!loaded) {
+            state.SkipWithError(("The picture was not read: " + std::to_string(int(loaded.error))).c_str());
+            return;
+        }
+        pixels = qint64(loaded.picture.width()) * loaded.picture.height();
+    }
+    state.counters["cpu_ms"] =
+        std::chrono::duration<double, std::milli>(used).count() / double(state.iterations());
+    state.counters["megapixels"] = double(pixels) / 1e6;
+}
+
 const bool registered = [] {
+    bench::add("read_named_file", readNamedFile, 3);
     for (const RealPicture& picture : realPictures) {
         bench::add(
             std::string("read_cost_") + picture.name,
