@@ -37,9 +37,9 @@ qint64 microsecondsPerMegapixel(Coding coding)
         return 70'000; // 69,700 with restart markers, 64 megapixels.
     case Coding::arithmeticJpeg:
     case Coding::other:
-        return 365'000; // 364,600 progressive with restart markers, 64 megapixels.
+        return 370'000; // 367,000 progressive, 64 megapixels.
     }
-    return 365'000;
+    return 370'000;
 }
 
 /// What a picture costs whatever its size: its reader made, its reply's head; 120 measured for a cursor.
