@@ -141,6 +141,20 @@ void openFirst(benchmark::State& state, const QString& path)
     countProcessorTime(state, used);
 }
 
+/// An open after the user paused for longer than the decoder keeps the last picture's memory.
+void openAfterPause(benchmark::State& state, const QString& path)
+{
+    formats::loadPictureApart(path);
+    std::chrono::nanoseconds used{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(4500));
+        state.ResumeTiming();
+        read(state, formats::loadPictureApart, path, used);
+    }
+    countProcessorTime(state, used);
+}
+
 const bool registered = [] {
     bench::add("open_photo_in_process",
                [](benchmark::State& state) { open(state, formats::loadPicture, photoFile()); });
@@ -148,6 +162,9 @@ const bool registered = [] {
                [](benchmark::State& state) { open(state, formats::loadPictureApart, photoFile()); });
     bench::add(
         "open_photo_apart_first", [](benchmark::State& state) { openFirst(state, photoFile()); }, 5);
+    bench::add(
+        "open_photo_apart_after_pause", [](benchmark::State& state) { openAfterPause(state, photoFile()); },
+        10);
     bench::add(
         "open_icon_in_process",
         [](benchmark::State& state) { open(state, formats::loadPicture, iconFile()); }, 200);

@@ -7,6 +7,7 @@
 #include "formats/icon_reader.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace formats {
@@ -126,6 +127,14 @@ AnimatedCursor readAnimatedCursor(QByteArrayView bytes)
     return cursor;
 }
 
+/// What comes before the frames in the form: its type, the titles and the header.
+QByteArray animationHead(qsizetype frames, quint32 rate)
+{
+    const QByteArray info = textChunk("INAM", "Made with Glyphora") + textChunk("IART", " Icotrellis ");
+    const QByteArray header = u32(animationHeaderLength, frames, frames, 0, 0, 0, 0, rate, framesAreIcons);
+    return "ACON" + chunk("LIST", "INFO" + info) + chunk("anih", header);
+}
+
 } // namespace
 
 QByteArray encodeAnimatedCursor(const QByteArrayList& frames, quint32 rate)
@@ -136,17 +145,34 @@ QByteArray encodeAnimatedCursor(const QByteArrayList& frames, quint32 rate)
     return sound ? assembleAnimatedCursor(frames, rate) : QByteArray();
 }
 
-QByteArray assembleAnimatedCursor(const QByteArrayList& frames, quint32 rate)
+QByteArray assembleAnimatedCursor(QByteArrayList frames, quint32 rate)
 {
-    QByteArray icons;
+    QList<qint64> lengths;
     for (const QByteArray& frame : frames)
-        icons += chunk("icon", frame);
+        lengths << frame.size();
+    const qint64 length = animatedCursorLength(lengths);
+    const QByteArray head = animationHead(frames.size(), rate);
 
-    const QByteArray info = textChunk("INAM", "Made with Glyphora") + textChunk("IART", " Icotrellis ");
-    const QByteArray header =
-        u32(animationHeaderLength, frames.size(), frames.size(), 0, 0, 0, 0, rate, framesAreIcons);
-    return chunk("RIFF", "ACON" + chunk("LIST", "INFO" + info) + chunk("anih", header) +
-                             chunk("LIST", "fram" + icons));
+    // Written in place, each frame let go once it is in, so that no frame is held twice.
+    QByteArray file;
+    file.reserve(length);
+    file += "RIFF" + u32(length - chunkHeaderLength) + head;
+    file += "LIST" + u32(length - 2 * chunkHeaderLength - head.size()) + "fram";
+    for (QByteArray& frame : frames) {
+        file += "icon" + u32(frame.size());
+        file += std::exchange(frame, {});
+        if (file.size() % 2 != 0)
+            file += '\0';
+    }
+    return file;
+}
+
+qint64 animatedCursorLength(const QList<qint64>& frameLengths)
+{
+    qint64 length = 2 * chunkHeaderLength + animationHead(frameLengths.size(), 0).size() + idLength;
+    for (const qint64 frame : frameLengths)
+        length += chunkHeaderLength + frame + frame % 2;
+    return length;
 }
 
 AnimatedCursor decodeAnimatedCursor(QByteArrayView bytes)

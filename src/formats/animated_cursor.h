@@ -19,8 +19,12 @@ namespace formats {
 /// Empty unless there are frames and each is a sound cursor or icon file (see loadIconFile).
 QByteArray encodeAnimatedCursor(const QByteArrayList& frames, quint32 rate);
 
-/// As encodeAnimatedCursor, of frames found sound already, which it takes as they are.
-QByteArray assembleAnimatedCursor(const QByteArrayList& frames, quint32 rate);
+/// As encodeAnimatedCursor, of frames found sound already, which it takes as they are. Frames that are
+/// the only ones that hold their bytes are let go as they are put in, so that the bytes are held once.
+QByteArray assembleAnimatedCursor(QByteArrayList frames, quint32 rate);
+
+/// The length of the file that assembleAnimatedCursor makes of frames of these lengths.
+qint64 animatedCursorLength(const QList<qint64>& frameLengths);
 
 struct AnimatedCursor {
     struct Step {

@@ -161,12 +161,11 @@ platform::DecoderReply serveIcon(const platform::DecoderCall& call)
     return {streamed(qint32(icon.error), icon.hotspot), pictureIf(icon.picture, icon.error)};
 }
 
-/// Whether the bytes that the suite read are a sound icon or cursor.
+/// Whether the bytes that the suite read, which are the request's arguments as they stand, are a sound icon
+/// or cursor.
 platform::DecoderReply serveIconFile(const platform::DecoderCall& call)
 {
-    QByteArray bytes;
-    readArguments(call.arguments, bytes);
-    return {streamed(qint32(decodeIcon(bytes).error)), {}};
+    return {streamed(qint32(decodeIcon(call.arguments).error)), {}};
 }
 
 platform::DecoderReply serveAnimatedCursor(const platform::DecoderCall& call)
@@ -187,27 +186,16 @@ platform::DecoderReply serveAnimatedCursor(const platform::DecoderCall& call)
     return reply;
 }
 
-/// Whether there are frames and each is a sound icon or cursor.
-platform::DecoderReply serveAnimation(const platform::DecoderCall& call)
-{
-    QByteArrayList frames;
-    readArguments(call.arguments, frames);
-    const bool sound = !encodeAnimatedCursor(frames, 0).isEmpty();
-    return {streamed(qint32(sound ? LoadError::none : LoadError::damaged)), {}};
-}
-
 constexpr char pictureKind[] = "picture";
 constexpr char iconKind[] = "icon";
 constexpr char iconFileKind[] = "icon file";
 constexpr char animatedCursorKind[] = "animated cursor";
-constexpr char animationKind[] = "animation";
 
 [[maybe_unused]] const bool registered =
     platform::registerDecoderRequest(pictureKind, servePicture, pictureMemory) &&
     platform::registerDecoderRequest(iconKind, serveIcon, pictureMemory) &&
     platform::registerDecoderRequest(iconFileKind, serveIconFile, pictureMemory) &&
-    platform::registerDecoderRequest(animatedCursorKind, serveAnimatedCursor, pictureMemory) &&
-    platform::registerDecoderRequest(animationKind, serveAnimation, pictureMemory);
+    platform::registerDecoderRequest(animatedCursorKind, serveAnimatedCursor, pictureMemory);
 
 LoadResult askForPicture(const QString& path, QColor background, bool withAlpha)
 {
@@ -254,8 +242,8 @@ IconFile loadIconFileApart(const QString& path)
     IconFile file = attempt([&] { return IconFile{readFile(opened.file.descriptor(), isIconOrCursor)}; });
     if (!file)
         return file;
-    const IconFile checked = ask<IconFile>(iconFileKind, streamed(file.bytes), -1,
-                                           [](QDataStream&, const QList<QImage>&, IconFile&) {});
+    const IconFile checked =
+        ask<IconFile>(iconFileKind, file.bytes, -1, [](QDataStream&, const QList<QImage>&, IconFile&) {});
     return checked ? file : checked;
 }
 
@@ -284,17 +272,6 @@ AnimatedCursor loadAnimatedCursorApart(const QString& path)
                 cursor.steps.append({frame, step.hotspot, std::chrono::milliseconds(step.milliseconds)});
             }
         });
-}
-
-EncodedAnimation encodeAnimatedCursorApart(const QByteArrayList& frames, quint32 rate)
-{
-    // The decoder decodes each frame to check it; the file is put together here, of the frames as they are,
-    // so that nothing that the decoder sends is written.
-    EncodedAnimation encoded = ask<EncodedAnimation>(
-        animationKind, streamed(frames), -1, [](QDataStream&, const QList<QImage>&, EncodedAnimation&) {});
-    if (encoded)
-        encoded.bytes = assembleAnimatedCursor(frames, rate);
-    return encoded;
 }
 
 } // namespace formats

@@ -21,16 +21,4 @@ Icon loadIconApart(const QString& path);
 IconFile loadIconFileApart(const QString& path);
 AnimatedCursor loadAnimatedCursorApart(const QString& path);
 
-/// An animated cursor's file, or the reason why there is none.
-struct EncodedAnimation {
-    QByteArray bytes; ///< Empty unless `error` is `none`.
-    LoadError error = LoadError::none;
-
-    explicit operator bool() const { return error == LoadError::none; }
-};
-
-/// As encodeAnimatedCursor, which decodes each frame to check it. Frames that are not all sound
-/// cursors or icons are damaged.
-EncodedAnimation encodeAnimatedCursorApart(const QByteArrayList& frames, quint32 rate);
-
 } // namespace formats

@@ -2,6 +2,7 @@
 
 #include "formats/decoding.h"
 
+#include "formats/processor_budget.h"
 #include "platform/readable_file.h"
 
 #include <sys/stat.h>
@@ -31,6 +32,11 @@ QImage allocated(QImage picture)
     return picture;
 }
 
+qint64 longestFile()
+{
+    return maxFileLength;
+}
+
 QByteArray readFile(const QString& path, bool (*recognise)(QByteArrayView start))
 {
     // Opened first, and only what was opened is looked at: nothing can be put in its place between the two.
@@ -46,6 +52,7 @@ QByteArray readFile(int descriptor, bool (*recognise)(QByteArrayView start))
     require(fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode), LoadError::unreadable);
     require(recognise(platform::readStartOf(descriptor, signatureLength)), LoadError::unknownFormat);
     require(status.st_size <= maxFileLength, LoadError::tooLong);
+    holdToFileBudget(status.st_size);
     QByteArray bytes = platform::readStartOf(descriptor, status.st_size);
     require(bytes.size() == status.st_size, LoadError::unreadable);
     return bytes;

@@ -15,6 +15,9 @@ namespace formats {
 inline constexpr int maxSide = 32767;
 inline constexpr qint64 maxPixels = 256'000'000;
 
+/// The longest file that a loader reads.
+qint64 longestFile();
+
 /// Thrown by the `read` functions, and caught by `attempt` before it can leave this folder.
 struct Refusal {
     LoadError error;

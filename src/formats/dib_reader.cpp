@@ -174,7 +174,7 @@ QImage readBmp(QByteArrayView bytes)
     in.skip(fileHeaderLength - 4); // The file length in there is often wrong.
     const qint64 pixelsOffset = in.u32();
     DibHeader header = readDibHeader(in);
-    holdToBudget(Coding::bmp, header.width * header.height);
+    holdToBudget(header.runLengthEncoded ? Coding::rleBmp : Coding::bmp, header.width * header.height);
     if (pixelsOffset == 0)
         return readPackedDib(bytes.sliced(fileHeaderLength));
 

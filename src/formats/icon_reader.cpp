@@ -4,6 +4,7 @@
 
 #include "formats/dib_reader.h"
 #include "formats/icon_directory.h"
+#include "formats/processor_budget.h"
 #include "formats/qt_decoders.h"
 
 #include <algorithm>
@@ -67,6 +68,7 @@ QImage readMaskedBitmap(QByteArrayView bytes, IconFileType type)
 {
     ByteReader in(bytes);
     const DibHeader header = readIconHeader(in);
+    holdToBudget(Coding::icon, header.width * header.height);
     const ColourTable colours = readColourTable(in, header);
     QImage picture = readDibPixels(in, header, colours);
     if (picture.hasAlphaChannel())

@@ -197,18 +197,13 @@ QByteArray onScreenOfItsOwn(QByteArrayView bytes, const GifImage& image)
 }
 
 /// The kind of coding that sets the cost of decoding, after refusing as damaged a file whose scans could not
-/// carry a picture, and one of a kind that libjpeg does not read. The request is held to the cost of the size
-/// that the frame gives before Qt reads its header, which can be slow.
-Coding heldJpegCoding(QByteArrayView bytes)
+/// carry a picture, and one of a kind that libjpeg does not read.
+Coding jpegCoding(const JpegScans& scans)
 {
-    holdUntilSized();
-    const JpegScans scans = checkedJpegScans(bytes);
     require(scans.readableKind, LoadError::unsupportedKind);
-    const Coding coding = scans.arithmetic    ? Coding::arithmeticJpeg
-                          : scans.progressive ? Coding::progressiveJpeg
-                                              : Coding::jpeg;
-    holdToBudget(coding, qint64(scans.size.width()) * scans.size.height());
-    return coding;
+    return scans.arithmetic    ? Coding::arithmeticJpeg
+           : scans.progressive ? Coding::progressiveJpeg
+                               : Coding::jpeg;
 }
 
 /// Whether no image of an icon file is a PNG file with more text than Qt should inflate.
@@ -235,26 +230,27 @@ bool hasLittlePngText(QByteArrayView icon)
 std::optional<QByteArray> checkEntryPicture(const QByteArray& bytes, const QByteArray& format)
 {
     try {
+        // Qt's readers decode it apart from the suite's own, so the budget of its size is given here.
         if (format == "jpeg") {
-            heldJpegCoding(bytes);
+            const JpegScans scans = checkedJpegScans(bytes);
+            holdToBudget(jpegCoding(scans), qint64(scans.size.width()) * scans.size.height());
             return bytes;
         }
         if (format == "png") {
-            holdUntilSized();
             const QSize size = readPngSize(bytes);
             holdToBudget(Coding::png, qint64(size.width()) * size.height());
             return checkedPng(bytes);
         }
-        // Until Qt's reader has given the size, the shortest budget.
-        holdToBudget(Coding::other, 0);
         if (format == "ico" || format == "cur")
             require(hasLittlePngText(bytes));
         QBuffer buffer;
         buffer.setData(bytes);
         QImageReader reader(&buffer, format);
         const QSize size = reader.size();
-        if (size.isValid())
+        if (size.isValid()) {
             checkedSize(size.width(), size.height());
+            holdToBudget(format == "gif" ? Coding::gif : Coding::other, qint64(size.width()) * size.height());
+        }
         return bytes;
     } catch (const Refusal&) {
         return std::nullopt;
@@ -278,7 +274,7 @@ QImage readJpeg(QByteArrayView bytes)
 
 QImage readReducedJpeg(QByteArrayView bytes, QSize bounds)
 {
-    const Coding coding = heldJpegCoding(bytes);
+    const Coding coding = jpegCoding(checkedJpegScans(bytes));
     QImage picture = decode(bytes, "jpeg", coding, bounds);
     if (picture.isNull())
         picture = decode(withoutLastScanHeader(bytes), "jpeg", coding, bounds);
@@ -303,6 +299,9 @@ QImage readGif(QByteArrayView bytes)
     if (!image || image->visible == image->screen)
         return decodeGifFrame(bytes);
 
+    // The work is done on the whole screen, and Qt is told of the image's part alone.
+    holdToBudget(Coding::gif, qint64(image->screen.width()) * image->screen.height() -
+                                  qint64(image->visible.width()) * image->visible.height());
     // Qt paints the background colour beside an image that leaves part of its screen uncovered, and so also
     // under what of the image a cut-off file does not reach. On a screen of the image's own size there is no
     // background to paint; the image then goes in its place on a clear screen.
@@ -336,11 +335,7 @@ QSize readPngSize(QByteArrayView bytes)
 
 QImage readPng(QByteArrayView bytes)
 {
-    holdUntilSized();
-    const QByteArray file = checkedPng(bytes);
-    const QSize size = readPngSize(file);
-    holdToBudget(Coding::png, qint64(size.width()) * size.height());
-    QImage picture = decode(file, "png", Coding::png);
+    QImage picture = decode(checkedPng(bytes), "png", Coding::png);
     require(!picture.isNull());
     return picture;
 }

@@ -124,8 +124,6 @@ constexpr qint64 recognisedLength = 4096;
 /// allows.
 DecoderReply serveEntryPicture(const DecoderCall& call)
 {
-    // Until the picture's kind has told what it may cost, the shortest budget.
-    limitThisRequestBeforeItsCost(std::chrono::seconds(2));
     int side = 0;
     QDataStream in(call.arguments);
     in >> side;

@@ -52,6 +52,7 @@ TEST(AnimatedCursor, IsWrittenChunkByChunkWithOddOnesPadded)
                                 "LIST" + u32(674) + "fram" +                         //
                                 "icon" + u32(327) + odd + u8(0) + "icon" + u32(326) + frame(2);
     EXPECT_EQ(encodeAnimatedCursor({odd, frame(2)}, 9).toHex().toStdString(), expected.toHex().toStdString());
+    EXPECT_EQ(animatedCursorLength({odd.size(), frame(2).size()}), expected.size());
 }
 
 TEST(AnimatedCursor, ComesBackFromDiskInColour)

@@ -121,8 +121,6 @@ TEST(BoundedDecoding, GivesWhatTheLoadersGiveInProcess)
         const IconFile file = loadIconFileApart(path);
         EXPECT_EQ(file.error, loadIconFile(path).error);
         EXPECT_EQ(file.bytes, loadIconFile(path).bytes);
-        EXPECT_EQ(encodeAnimatedCursorApart({file.bytes, file.bytes}, 5).bytes,
-                  encodeAnimatedCursor({file.bytes, file.bytes}, 5));
 
         const AnimatedCursor animation = loadAnimatedCursorApart(path);
         const AnimatedCursor expected = loadAnimatedCursor(path);

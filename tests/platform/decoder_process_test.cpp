@@ -80,16 +80,19 @@ std::chrono::nanoseconds processorClock()
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
-/// Gives itself the budget in milliseconds that the arguments name, if any, then works for the processor
-/// time that they name, or for ever.
+/// Gives itself the budget in milliseconds that the arguments name, if any, and then as much more as they
+/// name, then works for the processor time that they name, or for ever.
 DecoderReply work(const platform::DecoderCall& call)
 {
     QDataStream in(call.arguments);
     qint64 budget = 0;
     qint64 working = 0;
-    in >> budget >> working;
+    qint64 more = 0;
+    in >> budget >> working >> more;
     if (budget > 0)
         platform::limitThisRequest(std::chrono::milliseconds(budget));
+    if (more > 0)
+        platform::allowThisRequest(std::chrono::milliseconds(more));
     const auto end = processorClock() + std::chrono::milliseconds(working);
     while (working < 0 || processorClock() < end) {
     }
@@ -349,15 +352,19 @@ TEST_F(DecoderProcess, HoldsARequestToTheBudgetThatItGivesItselfAndNoOther)
 {
     // Without the budget, the wall clock would end the first request, as late.
     platform::setDecoderLimits({seconds(60), seconds(20)});
-    const auto ask = [](qint64 budget, qint64 working) {
+    const auto ask = [](qint64 budget, qint64 working, qint64 more = 0) {
         QByteArray arguments;
         QDataStream out(&arguments, QIODevice::WriteOnly);
-        out << budget << working;
+        out << budget << working << more;
         return askDecoder("test work", arguments).end;
     };
     EXPECT_EQ(ask(200, -1), DecoderEnd::outOfTime);
     EXPECT_EQ(ask(400, 100), DecoderEnd::replied);
     EXPECT_EQ(ask(0, 800), DecoderEnd::replied);
+    // Until a file tells its size, a request has the shortest budget; a size known gives it more.
+    EXPECT_EQ(ask(0, -1), DecoderEnd::outOfTime);
+    EXPECT_EQ(ask(0, platform::firstBudget.count() + 500, 1'000), DecoderEnd::replied);
+    EXPECT_EQ(ask(200, -1, 300), DecoderEnd::outOfTime);
 }
 
 TEST_F(DecoderProcess, ServesThreadsOneAtATime)

@@ -6,7 +6,9 @@
 #include "controls/image.h"
 #include "controls/label.h"
 #include "controls/layout.h"
+#include "formats/animated_cursor.h"
 #include "formats/bounded_decoding.h"
+#include "formats/decoding.h"
 #include "formats/icon_reader.h"
 #include "icon_editor/files/dialog_memory.h"
 #include "icon_editor/files/file_error.h"
@@ -19,12 +21,15 @@
 #include "shell/session.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -186,44 +191,74 @@ std::optional<QByteArray> frmAni::makeAnimation(quint32 rate)
     for (int row = 0; row < lstFiles->count(); ++row)
         paths << lstFiles->item(row)->text();
 
-    // The frames are read beside the interface thread, and the window may close meanwhile.
+    // The frames are read beside the interface thread, and the window may close meanwhile. The decoder
+    // checks each as it is read; the file is put together here, of the frames' own bytes, so that nothing
+    // that the decoder sends is written.
     struct Made {
-        std::vector<formats::IconFile> frames;
-        formats::EncodedAnimation animation;
+        std::vector<formats::LoadError> errors; ///< One for each frame read; only the last can be an error.
+        bool tooLong = false;
+        QByteArray animation;
     };
     const QPointer<frmAni> alive(this);
     const Made made = platform::decodeBeside([&paths, rate] {
         Made result;
+        // The file must be one that the suite reads back: frames longer together are not read at all.
+        QList<qint64> lengths;
+        for (const QString& path : paths)
+            lengths << QFileInfo(path).size();
+        result.tooLong = formats::animatedCursorLength(lengths) > formats::longestFile();
+        if (result.tooLong)
+            return result;
+
+        // A file listed more than once is read once, and its bytes held once.
         QByteArrayList frames;
-        for (const QString& path : paths) {
-            const formats::IconFile& frame = result.frames.emplace_back(formats::loadIconFileApart(path));
-            if (!frame)
-                return result;
-            frames << frame.bytes;
+        std::map<QString, QByteArray> read;
+        for (qsizetype index = 0; index < paths.size(); ++index) {
+            auto [frame, added] = read.try_emplace(paths[index]);
+            if (added) {
+                formats::IconFile file = formats::loadIconFileApart(paths[index]);
+                result.errors.push_back(file.error);
+                if (!file)
+                    return result;
+                frame->second = std::move(file.bytes);
+            } else {
+                result.errors.push_back(formats::LoadError::none);
+            }
+            lengths[index] = frame->second.size();
+            frames << frame->second;
         }
-        result.animation = formats::encodeAnimatedCursorApart(frames, rate);
+        // A file that grew since it was measured.
+        result.tooLong = formats::animatedCursorLength(lengths) > formats::longestFile();
+        if (!result.tooLong) {
+            read.clear();
+            result.animation = formats::assembleAnimatedCursor(std::move(frames), rate);
+        }
         return result;
     });
     if (!alive)
         return std::nullopt;
 
-    for (std::size_t index = 0; index < made.frames.size(); ++index) {
-        const formats::IconFile& frame = made.frames[index];
-        if (frame)
+    if (made.tooLong) {
+        const QString limit = QLocale(QLocale::English).toString(formats::longestFile());
+        complain(session_
+                     .pick("The frames together are too large for an animated cursor. The limit is %1 bytes.",
+                           "这些帧合起来太大，无法做成动画光标。上限为 %1 字节。")
+                     .arg(limit),
+                 QMessageBox::Critical);
+        return std::nullopt;
+    }
+    for (std::size_t index = 0; index < made.errors.size(); ++index) {
+        const formats::LoadError error = made.errors[index];
+        if (error == formats::LoadError::none)
             continue;
         const QString reason =
-            frame.error == formats::LoadError::unknownFormat
+            error == formats::LoadError::unknownFormat
                 ? session_.pick("The file is not a cursor or an icon.", "该文件不是光标或图标。")
-                : readingError(session_, frame.error).description;
+                : readingError(session_, error).description;
         complain(reason + "\n\n" + paths[qsizetype(index)], QMessageBox::Critical);
         return std::nullopt;
     }
-    // The frames are sound, so the decoder failed while it put them together: nothing is written.
-    if (!made.animation) {
-        complain(readingError(session_, made.animation.error).description, QMessageBox::Critical);
-        return std::nullopt;
-    }
-    return made.animation.bytes;
+    return made.animation;
 }
 
 void frmAni::complain(const QString& text, QMessageBox::Icon icon)

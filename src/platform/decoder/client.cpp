@@ -244,8 +244,12 @@ private:
             head.passed |= fileToRead;
             passed.push_back(file);
         }
-        const QByteArray request = bytesOf(head) + QByteArray(kind, head.kindLength) + arguments;
-        if (const Received sent = sendAll(child_.socket, request, passed, deadline); sent != Received::all)
+        // The arguments, which may be a file's bytes, go as they are rather than copied behind the head.
+        const QByteArray request = bytesOf(head) + QByteArray(kind, head.kindLength);
+        Received sent = sendAll(child_.socket, request, passed, deadline);
+        if (sent == Received::all)
+            sent = sendAll(child_.socket, arguments, {}, deadline);
+        if (sent != Received::all)
             return failed(ended(sent, deadline));
 
         ReplyHead reply{};

@@ -31,14 +31,16 @@ using DecoderHandler = DecoderReply (*)(const DecoderCall& call);
 /// space that one request may take beyond what the process holds when it begins.
 bool registerDecoderRequest(const char* kind, DecoderHandler serve, std::size_t memory);
 
-/// In the decoder process, leaves the request being served no more than `budget` of processor time from now,
-/// once its file has said what it will cost; a request that runs over ends as out of time. Elsewhere it does
-/// nothing.
+/// The processor time that a request has until its file has said what it will cost.
+inline constexpr std::chrono::milliseconds firstBudget{2'000};
+
+/// In the decoder process, leaves the request being served no more than `budget` of processor time from now;
+/// a request that runs over ends as out of time. Elsewhere it does nothing.
 void limitThisRequest(std::chrono::milliseconds budget);
 
-/// As limitThisRequest, for the work that a request does before its file has said what it will cost: the next
-/// limitThisRequest replaces it, even with a longer budget. Once that has been called it does nothing.
-void limitThisRequestBeforeItsCost(std::chrono::milliseconds budget);
+/// In the decoder process, gives the request being served `more` processor time beyond what it has, once its
+/// file has said what a picture in it will cost. Elsewhere it does nothing.
+void allowThisRequest(std::chrono::milliseconds more);
 
 /// The decoder process's main(), to be called first in main(): it serves requests until its parent goes, then
 /// gives the exit status. In any other process it returns at once, with nothing.

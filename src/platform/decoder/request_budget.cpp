@@ -5,6 +5,7 @@
 
 #include "platform/decoder/decoder_side.h"
 
+#include <algorithm>
 #include <csignal>
 #include <ctime>
 #include <optional>
@@ -18,7 +19,6 @@ using std::chrono::nanoseconds;
 struct Budget {
     bool serving = false;
     std::optional<nanoseconds> end; ///< On the process's processor clock.
-    bool beforeCost = false;        ///< The end is one that limitThisRequest replaces.
 };
 
 Budget& budget()
@@ -57,16 +57,25 @@ void setTimer(timer_t timer, nanoseconds at)
     timer_settime(timer, TIMER_ABSTIME, &when, nullptr);
 }
 
-/// Without a timer, the soft limit in whole seconds, rounded up and never raised.
-void lowerLimit(nanoseconds at)
+/// Without a timer, the soft limit in whole seconds, rounded up, and never raised above the request's own.
+void moveLimit(nanoseconds at)
 {
+    static rlim_t requestLimit = RLIM_INFINITY;
     rlimit limit{};
     getrlimit(RLIMIT_CPU, &limit);
-    const auto seconds = rlim_t(std::chrono::ceil<std::chrono::seconds>(at).count());
-    if (limit.rlim_cur == RLIM_INFINITY || seconds < limit.rlim_cur) {
-        limit.rlim_cur = seconds;
-        setrlimit(RLIMIT_CPU, &limit);
-    }
+    if (!budget().end)
+        requestLimit = limit.rlim_cur;
+    limit.rlim_cur = std::min(requestLimit, rlim_t(std::chrono::ceil<std::chrono::seconds>(at).count()));
+    setrlimit(RLIMIT_CPU, &limit);
+}
+
+void setEnd(nanoseconds end)
+{
+    if (const std::optional<timer_t> timer = processorTimer())
+        setTimer(*timer, end);
+    else
+        moveLimit(end);
+    budget().end = end;
 }
 
 } // namespace
@@ -74,6 +83,7 @@ void lowerLimit(nanoseconds at)
 RequestBudget::RequestBudget()
 {
     budget() = {true, std::nullopt};
+    limitThisRequest(firstBudget);
 }
 
 RequestBudget::~RequestBudget()
@@ -86,31 +96,15 @@ RequestBudget::~RequestBudget()
 void limitThisRequest(std::chrono::milliseconds allowed)
 {
     Budget& current = budget();
-    if (!current.serving)
-        return;
     const nanoseconds end = processorClock() + allowed;
-    if (current.end && *current.end <= end && !current.beforeCost)
-        return;
-    current.end = end;
-    current.beforeCost = false;
-    if (const std::optional<timer_t> timer = processorTimer())
-        setTimer(*timer, end);
-    else
-        lowerLimit(end);
+    if (current.serving && (!current.end || end < *current.end))
+        setEnd(end);
 }
 
-void limitThisRequestBeforeItsCost(std::chrono::milliseconds allowed)
+void allowThisRequest(std::chrono::milliseconds more)
 {
-    Budget& current = budget();
-    const std::optional<timer_t> timer = processorTimer();
-    // Without a timer, a limit could not be raised again.
-    if (!current.serving || !timer || (current.end && !current.beforeCost))
-        return;
-    const nanoseconds end = processorClock() + allowed;
-    if (current.end && *current.end <= end)
-        return;
-    current = {true, end, true};
-    setTimer(*timer, end);
+    if (const Budget& current = budget(); current.serving && current.end)
+        setEnd(*current.end + more);
 }
 
 } // namespace platform

@@ -33,9 +33,10 @@ struct DecoderLimits {
     std::chrono::milliseconds wallClock; ///< A read that blocks uses no processor.
 };
 
-/// About twice the processor time of the slowest picture of the largest allowed size, a GIF, and three times
-/// that on the clock, for a busy machine.
-inline constexpr DecoderLimits defaultDecoderLimits{std::chrono::seconds(15), std::chrono::seconds(45)};
+/// The processor time of the longest budget that a read can be given, the costliest kind of picture at the
+/// largest size, and a quarter more on the clock, for a busy machine. A read is held to its own budget on the
+/// processor; only the clock ends a decoder that is stopped.
+inline constexpr DecoderLimits defaultDecoderLimits{std::chrono::seconds(200), std::chrono::seconds(250)};
 
 /// For the tests, which cannot wait as long as a user can.
 void setDecoderLimits(DecoderLimits limits);

@@ -3,16 +3,15 @@
 #include "controls/file_lists.h"
 #include "formats/animated_cursor.h"
 #include "formats/bounded_decoding.h"
+#include "formats/decoding.h"
 #include "formats/pictures.h"
 #include "icon_editor/files/dialog_memory.h"
 #include "icon_editor/files/file_bench.h"
 #include "icon_editor/widgets/pixel_box.h"
-#include "platform/decoder/suite_side.h"
 #include "platform/folders.h"
 #include "support/held_input.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenuBar>
 
@@ -209,35 +208,29 @@ TEST_F(CursorMaker, ABadFrameOrAFullDiskLeavesTheOldFile)
     expectFailure("The file does not exist.\n\n" + frame);
 }
 
-TEST_F(CursorMaker, AFailureWhileTheFramesArePutTogetherLeavesTheOldFile)
+TEST_F(CursorMaker, FramesTooLargeTogetherAreRefusedBeforeAnyIsReadAndLeaveTheOldFile)
 {
-    // Each frame is read under a clock of its own, and all of them are put together under one: a clock
-    // that lets one frame through with room to spare runs out while many are put together.
-    const QString frame = writeFile(homePath("large/large.cur"), pngCursor(4000, qRgb(30, 200, 30)));
-    ASSERT_TRUE(formats::loadIconFileApart(frame));
-    QElapsedTimer reading;
-    reading.start();
-    ASSERT_TRUE(formats::loadIconFileApart(frame));
-    const std::chrono::milliseconds oneFrame(reading.elapsed() + 1);
-    const struct UsualLimitsAfterwards {
-        ~UsualLimitsAfterwards() { platform::setDecoderLimits(platform::defaultDecoderLimits); }
-    } usualLimitsAfterwards;
-    platform::setDecoderLimits({std::chrono::seconds(60), 4 * oneFrame});
-
-    find<controls::FolderList>(window(), "drDir").setPath(homePath("large"));
-    find<QListWidget>(window(), "fleFile").setCurrentRow(0);
-    constexpr int frames = 16;
-    for (int added = 0; added < frames; ++added)
+    // Each is half the longest file that is read back, and a hole on the disk: read, it would be refused.
+    for (const char* name : {"long/a.cur", "long/b.cur"}) {
+        QFile frame(writeFile(homePath(name), {}));
+        ASSERT_TRUE(frame.resize(formats::longestFile() / 2));
+    }
+    find<controls::FolderList>(window(), "drDir").setPath(homePath("long"));
+    for (const int row : {0, 1}) {
+        find<QListWidget>(window(), "fleFile").setCurrentRow(row);
         click(window(), "cmdAdd");
+    }
 
     const QString path = writeFile(homePath("old.ani"), "old");
     user.choosesFile(path).answers(QMessageBox::Yes).answers();
     create("10");
     ASSERT_FALSE(user.messages().isEmpty());
-    const Message told = user.messages().back();
-    EXPECT_EQ(told.title, " Icotrellis ");
-    EXPECT_EQ(told.icon, QMessageBox::Critical);
-    EXPECT_FALSE(told.text.isEmpty() || told.text.contains(frame)) << qPrintable(told.text);
+    EXPECT_EQ(
+        user.messages().back(),
+        (Message{
+            " Icotrellis ",
+            "The frames together are too large for an animated cursor. The limit is 1,280,000,000 bytes.",
+            QMessageBox::Critical}));
     EXPECT_EQ(readFile(path), "old");
     EXPECT_FALSE(holdsTheMouse());
 }
