@@ -153,6 +153,9 @@ private:
     void replay()
     {
         replayQueued_ = false;
+        // Run inside another wait, which began meanwhile: the kept input acts once that one has ended too.
+        if (holds_ > 0)
+            return;
         replaying_ = true;
         // Input that it holds meanwhile, during a read that the input kept starts, comes after it.
         while (!kept_.empty()) {

@@ -21,7 +21,8 @@ using namespace support;
 using testing::Contains;
 using Steps = std::vector<std::function<void(RunningEditor&)>>;
 
-/// The windows that come up, in order: each by its name, a message box by its title.
+/// The windows that come up, in order: each by its name, a message box by its title; and "read" where the
+/// wait box goes.
 class ShownWindows : public QObject {
 public:
     ShownWindows() { qApp->installEventFilter(this); }
@@ -31,6 +32,8 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Hide && watched->objectName() == "FLoading")
+            shown << "read";
         if (event->type() != QEvent::Show || !watched->isWidgetType())
             return false;
         const auto* widget = static_cast<QWidget*>(watched);
@@ -132,8 +135,6 @@ Outcome outcomeOf(const Case& test, bool duringTheRead)
             editor.suite.shellWindow().activateWindow();
             for (const auto& step : test.give)
                 step(editor);
-            // Given through the queue, the input arrives while the read goes on.
-            QCoreApplication::processEvents();
         });
     }
     editor.choose("mnuFiles(0)");
