@@ -38,17 +38,14 @@ void FMain::addMenus()
     captions_.bind(textMenu->menuAction(), Text::textMenu);
     pictureCommands_ << captions_.bind(addItem(textMenu, "mnuTxt(0)", {}, addText), Text::textItems);
 
-    const HeldCommands held = [this](std::function<void()> command) {
-        return afterOpens(std::move(command));
-    };
-    fillPluginMenu(addMenu("mnuPlugins"), suite_, captions_, held);
-    fillHelpMenu(addMenu("mnuAbout"), suite_, captions_, held);
+    fillPluginMenu(addMenu("mnuPlugins"), suite_, captions_);
+    fillHelpMenu(addMenu("mnuAbout"), suite_, captions_);
 }
 
 void FMain::fillFileMenu(QMenu* menu)
 {
     const auto add = [&](int index, std::function<void()> command) {
-        return captions_.bind(addItem(menu, indexed("mnuFiles", index), {}, afterOpens(std::move(command))),
+        return captions_.bind(addItem(menu, indexed("mnuFiles", index), {}, std::move(command)),
                               Text::fileItems + index);
     };
 
@@ -71,8 +68,8 @@ void FMain::fillLanguageMenu(QMenu* menu)
     captions_.bind(menu->menuAction(), Text::fileItems + 7);
     auto* choice = new QActionGroup(menu);
     for (int index = 0; const Language language : {Language::lge, Language::lgc}) {
-        QAction* item = addItem(menu, indexed("mnuSelLang", index), {},
-                                afterOpens([this, language] { switchLanguage(language); }));
+        QAction* item =
+            addItem(menu, indexed("mnuSelLang", index), {}, [this, language] { switchLanguage(language); });
         item->setCheckable(true);
         item->setActionGroup(choice);
         captions_.follow(item, [this, item, language] { item->setChecked(language == session_.LangCode); });

@@ -66,7 +66,7 @@ FMain::FMain(shell::Suite& suite)
     connect(&files_, &FileCommands::opened, PicX, &Viewport::ResetPictureView);
     connect(&files_, &FileCommands::opened, this, &FMain::UpdatePictureInfo);
     connect(&files_, &FileCommands::named, this, &FMain::UpdatePictureInfo);
-    connect(&files_, &FileCommands::loadEnded, this, &FMain::afterOpen, Qt::QueuedConnection);
+    connect(&files_, &FileCommands::loadEnded, this, &FMain::closeAsAskedMeanwhile, Qt::QueuedConnection);
     connect(&files_, &FileCommands::handOverChanged, openingPage_, &OpeningPage::offerGuidedPicture);
     connect(&files_, &FileCommands::loadStalled, SBar1,
             [this] { SBar1->showStatus(session_.lgT[Text::noResponse]); });
@@ -96,7 +96,7 @@ void FMain::finishLoading()
 void FMain::OpenFile1()
 {
     if (!isInDialog())
-        runAfterOpen([this] { files_.open(); });
+        files_.open();
 }
 
 QAction& FMain::menuItem(const QString& name) const
@@ -114,38 +114,12 @@ bool FMain::eventFilter(QObject* watched, QEvent* event)
     return ChildWindow::eventFilter(watched, event);
 }
 
-/// No command runs inside an open: input held back while a picture was read acts once the open has shown
-/// the picture and put its wait box away, so that one open never runs inside another and no dialog comes up
-/// under the wait box.
-void FMain::runAfterOpen(std::function<void()> command)
-{
-    if (files_.isLoading())
-        afterOpen_.push_back(std::move(command));
-    else
-        command();
-}
-
-void FMain::afterOpen()
-{
-    closeAsAskedMeanwhile();
-    while (!isBusy() && !isUnloaded() && !afterOpen_.empty()) {
-        const std::function<void()> command = std::move(afterOpen_.front());
-        afterOpen_.pop_front();
-        command();
-    }
-}
-
-std::function<void()> FMain::afterOpens(std::function<void()> command)
-{
-    return [this, command = std::move(command)] { runAfterOpen(command); };
-}
-
 std::function<void()> FMain::onPicture(std::function<void()> command)
 {
-    return afterOpens([this, command = std::move(command)] {
+    return [this, command = std::move(command)] {
         if (hasPicture())
             command();
-    });
+    };
 }
 
 void FMain::addControls()
@@ -170,7 +144,7 @@ void FMain::addControls()
     openingPage_ = new OpeningPage(captions_, client);
     connect(openingPage_, &OpeningPage::openClicked, this, &FMain::OpenFile1);
     connect(openingPage_, &OpeningPage::preferencesClicked, this,
-            afterOpens([this] { shell::showPreferences(session_, this); }));
+            [this] { shell::showPreferences(session_, this); });
 
     PicX = new Viewport(state_, client);
     SBar1 = new StatusBar(state_, session_, client);
@@ -219,12 +193,10 @@ void FMain::restartWithGuide()
 {
     if (isInDialog())
         return;
-    runAfterOpen([this] {
-        if (!files_.mayPutPictureAway())
-            return;
-        Reload1();
-        whileBusy([this] { files_.runGuide(); });
-    });
+    if (!files_.mayPutPictureAway())
+        return;
+    Reload1();
+    whileBusy([this] { files_.runGuide(); });
 }
 
 void FMain::showPictureOrOpeningPage()

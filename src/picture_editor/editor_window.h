@@ -6,7 +6,6 @@
 #include "picture_editor/file_commands.h"
 #include "shell/child_window.h"
 
-#include <deque>
 #include <functional>
 
 namespace effect_dialogs {
@@ -43,8 +42,7 @@ public:
     /// The menu item, or the item that stands for the menu, of a name such as "mnuFilter(0)".
     QAction& menuItem(const QString& name) const;
 
-    /// Opens a picture as the File menu does. Asked for while a picture is read, it waits for that open to
-    /// end.
+    /// Opens a picture as the File menu does.
     void OpenFile1();
 
     bool QueryUnload() override { return files_.mayClose(); }
@@ -73,13 +71,7 @@ private:
     /// Whether a dialog of the editor's runs, the start guide or an effect's, or the editor is about to show
     /// one. Input that reaches the editor meanwhile would have found it shut off.
     bool isInDialog() const { return ChildWindow::isBusy(); }
-    /// Runs `command` now, or once the open that reads a picture has ended. What is asked for meanwhile runs
-    /// then, in the order given.
-    void runAfterOpen(std::function<void()> command);
-    void afterOpen();
-    /// A command of the editor's, which thus waits for the end of an open.
-    std::function<void()> afterOpens(std::function<void()> command);
-    /// The same for a command on the open picture, which does nothing when the open leaves none.
+    /// A command on the open picture, which does nothing when there is none.
     std::function<void()> onPicture(std::function<void()> command);
 
     void runEffect(const effects::Effect& effect);
@@ -93,7 +85,6 @@ private:
     FileCommands files_;
     effect_dialogs::EffectDialogs& dialogs_;
 
-    std::deque<std::function<void()>> afterOpen_;
     /// That of the captions. The preferences may change the session's without recaptioning the editor.
     shell::Language shownLanguage_ = shell::Language::unchosen;
     /// The menus and items that are enabled exactly while a picture is open.

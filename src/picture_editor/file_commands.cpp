@@ -10,14 +10,17 @@
 #include "platform/common_dialogs.h"
 #include "platform/decode_beside.h"
 #include "platform/files.h"
+#include "platform/input_hold.h"
 #include "platform/message_box.h"
 #include "shell/editor_services.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace picture_editor {
@@ -122,6 +125,8 @@ std::optional<QString> FileCommands::pathToOpen()
 
 void FileCommands::load(const QString& path)
 {
+    // What the user gives meanwhile acts once the open has ended, so that nothing runs inside it.
+    const platform::InputHold held;
     ++loads_;
     const auto ending = qScopeGuard([this] {
         if (--loads_ == 0)
@@ -130,27 +135,28 @@ void FileCommands::load(const QString& path)
     FLoading waitBox(session_.lgT[Text::loading], editor_);
     waitBox.show();
     connect(Timer2, &QTimer::timeout, &waitBox, &QWidget::hide);
-    Timer2->start();
     const auto watched = qScopeGuard([this] { Timer2->stop(); });
 
+    QElapsedTimer reading;
+    reading.start();
     formats::LoadResult loaded = platform::decodeBeside([&] { return formats::loadPictureApart(path); });
+    // The watchdog counts from the start of the read, but its tick is handled only where the open lets
+    // messages through: while the "Too Large" box is up, and at the step after the information update.
+    Timer2->start(std::max(0ms, loadPatience - std::chrono::milliseconds(reading.elapsed())));
     const bool read = bool(loaded);
     if (read) {
         belongTo(path);
         state_.setPicture(std::move(loaded.picture));
         state_.ClearSelection();
         state_.ClearUndoHistory();
+        Q_EMIT opened();
     }
-    // The input held back meanwhile reaches the windows before a message box could shut them off: a close
-    // among it is carried out, and the commands act on the picture now in, both once the open has ended.
     QCoreApplication::processEvents();
     if (!read) {
         Timer2->stop();
         waitBox.hide();
         reportFailedLoad(editor_, session_, path, loaded.error);
-        return;
     }
-    Q_EMIT opened();
 }
 
 bool FileCommands::write(const QString& path)

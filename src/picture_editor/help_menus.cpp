@@ -14,17 +14,15 @@ using controls::addSeparator;
 using shell::Text;
 using shell::UpdatePage;
 
-void fillPluginMenu(QMenu* menu, shell::Suite& suite, const Captions& captions, const HeldCommands& held)
+void fillPluginMenu(QMenu* menu, shell::Suite& suite, const Captions& captions)
 {
     captions.bind(menu->menuAction(), "&Plugin", "插件(&P)");
-    addItem(menu, "mnuPlugin(0)", "Tintwick",
-            held([menu] { shell::PluginSwitch(menu, shell::Tool::Tintwick); }));
+    addItem(menu, "mnuPlugin(0)", "Tintwick", [menu] { shell::PluginSwitch(menu, shell::Tool::Tintwick); });
     addSeparator(menu, "mnuPluginsJ");
-    addItem(menu, "mnuPluginsAdd", "Add more",
-            held([&suite] { showUpdateDialog(suite, UpdatePage::addPlugins); }));
+    addItem(menu, "mnuPluginsAdd", "Add more", [&suite] { showUpdateDialog(suite, UpdatePage::addPlugins); });
 }
 
-void fillHelpMenu(QMenu* menu, shell::Suite& suite, const Captions& captions, const HeldCommands& held)
+void fillHelpMenu(QMenu* menu, shell::Suite& suite, const Captions& captions)
 {
     const shell::Session& session = suite.session();
     const auto openHelp = [] { platform::openAddress(platform::programFile("Help/qv.htm")); };
@@ -34,13 +32,13 @@ void fillHelpMenu(QMenu* menu, shell::Suite& suite, const Captions& captions, co
     const auto credits = [&suite, menu] { shell::showCredits(suite, menu); };
 
     captions.bind(menu->menuAction(), Text::helpMenu);
-    captions.bind(addItem(menu, "mnuAb", {}, held(openHelp)), Text::helpDocuments)->setShortcut(Qt::Key_F1);
-    captions.bind(addItem(menu, "mnuUpdate", {}, held(checkUpdates)), "Check Updates", "检查更新");
+    captions.bind(addItem(menu, "mnuAb", {}, openHelp), Text::helpDocuments)->setShortcut(Qt::Key_F1);
+    captions.bind(addItem(menu, "mnuUpdate", {}, checkUpdates), "Check Updates", "检查更新");
     addSeparator(menu, "mnuJ2");
-    captions.bind(addItem(menu, "munWeb1", {}, held(openSite)), Text::webSite);
-    captions.bind(addItem(menu, "mnuSup1", {}, held(box(shell::showSupportBox))), "Support", "服务信息");
-    addItem(menu, "mnuThankto", "Thanks to", held(credits));
-    captions.bind(addItem(menu, "mnuAb2", {}, held(box(shell::showAboutBox))), Text::about);
+    captions.bind(addItem(menu, "munWeb1", {}, openSite), Text::webSite);
+    captions.bind(addItem(menu, "mnuSup1", {}, box(shell::showSupportBox)), "Support", "服务信息");
+    addItem(menu, "mnuThankto", "Thanks to", credits);
+    captions.bind(addItem(menu, "mnuAb2", {}, box(shell::showAboutBox)), Text::about);
 }
 
 } // namespace picture_editor

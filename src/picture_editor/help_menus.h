@@ -1,8 +1,6 @@
 // The editor's last two menus, Plugin and Help, which lead to the shell's boxes and to outside programs.
 #pragma once
 
-#include <functional>
-
 class QMenu;
 
 namespace shell {
@@ -13,10 +11,7 @@ namespace picture_editor {
 
 class Captions;
 
-/// Makes a command wait until the editor is free to carry it out.
-using HeldCommands = std::function<std::function<void()>(std::function<void()>)>;
-
-void fillPluginMenu(QMenu* menu, shell::Suite& suite, const Captions& captions, const HeldCommands& held);
-void fillHelpMenu(QMenu* menu, shell::Suite& suite, const Captions& captions, const HeldCommands& held);
+void fillPluginMenu(QMenu* menu, shell::Suite& suite, const Captions& captions);
+void fillHelpMenu(QMenu* menu, shell::Suite& suite, const Captions& captions);
 
 } // namespace picture_editor

@@ -1,6 +1,8 @@
 // Decoding beside the interface thread, so that the windows stay painted while a large or slow file is read.
 #pragma once
 
+#include "platform/input_hold.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPointer>
@@ -33,8 +35,8 @@ private:
 } // namespace detail
 
 /// Runs `decode` on a thread of its own and returns what it gives. Meanwhile the caller's events go on being
-/// handled, except the user's input, which waits until the picture is there, and the deletion of objects,
-/// which waits until the caller has returned to its own event loop. Every reader of the suite is bounded in
+/// handled, except the user's input, which an InputHold keeps, and the deletion of objects, which waits
+/// until the caller has returned to its own event loop. Every reader of the suite is bounded in
 /// time, so the wait is too.
 template <class Decode>
 std::invoke_result_t<Decode&> decodeBeside(Decode decode)
@@ -45,10 +47,11 @@ std::invoke_result_t<Decode&> decodeBeside(Decode decode)
         result = decode();
     }));
     const detail::DeletionsAfterWait keep;
+    const InputHold held;
     QEventLoop waiting;
     QObject::connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
     worker->start();
-    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    waiting.exec();
     worker->wait();
     return result;
 }

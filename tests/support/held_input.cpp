@@ -88,6 +88,19 @@ void clickOn(const QWidget& control)
                                                        QEvent::MouseButtonRelease);
 }
 
+void drag(const QWidget& control, QPoint from, QPoint to, Qt::MouseButton button)
+{
+    QWindow* window = control.window()->windowHandle();
+    const auto send = [&](QPoint at, Qt::MouseButtons buttons, QEvent::Type type) {
+        QWindowSystemInterface::handleMouseEvent<Delivery>(window, control.mapTo(control.window(), at),
+                                                           control.mapToGlobal(at), buttons, button, type);
+    };
+    send(from, button, QEvent::MouseButtonPress);
+    for (int step = 1; step <= 3; ++step)
+        send(from + (to - from) * step / 3, button, QEvent::MouseMove);
+    send(to, Qt::NoButton, QEvent::MouseButtonRelease);
+}
+
 void askToClose(QWindow* window)
 {
     QWindowSystemInterface::handleCloseEvent<Delivery>(window);

@@ -33,6 +33,9 @@ void pressKey(QWindow* window, int key, Qt::KeyboardModifiers modifiers = Qt::No
 /// A click with the left button in the middle of the control.
 void clickOn(const QWidget& control);
 
+/// A press of this button at one point of the control, a few moves to the other, and the release there.
+void drag(const QWidget& control, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton);
+
 /// What the desktop sends when the user closes a window: the close box, Alt+F4 or the window manager's menu.
 void askToClose(QWindow* window);
 
