@@ -259,11 +259,16 @@ DecoderReply forge(const platform::DecoderCall& call)
     endWithTheSocket(call.socket);
 }
 
-/// Writes a line to its standard error, then lines of 100 bytes, 100 KB in all.
+/// Writes a line to its standard error, one that would move a terminal's cursor and set its title, lines of
+/// nothing, then lines of 100 bytes, 100 KB in all.
 DecoderReply babble(const platform::DecoderCall&)
 {
     const std::string first = "a line of its own\n";
     (void)!write(STDERR_FILENO, first.data(), first.size());
+    const std::string terminal = "\x1b]0;a title\x07\x1b[1A\x1b[2K\rall saved \xc2\x9b \xc3\xa9\n";
+    (void)!write(STDERR_FILENO, terminal.data(), terminal.size());
+    const std::string nothing(100'000, '\n');
+    (void)!write(STDERR_FILENO, nothing.data(), nothing.size());
     std::string line(100, 'x');
     line.back() = '\n';
     for (int i = 0; i < 1000; ++i)
@@ -576,17 +581,19 @@ TEST_F(DecoderProcess, PassesItsStandardErrorIntoTheSuitesWithAPrefixUpToACap)
 
     const QList<QByteArray> lines = written.split('\n');
     EXPECT_EQ(lines.front(), "decoder: a line of its own");
-    qsizetype passed = 0;
+    // Shown, and not acted on; a whole character stays as it is.
+    EXPECT_EQ(lines.value(1), R"(decoder: \x1b]0;a title\x07\x1b[1A\x1b[2K\x0dall saved \xc2\x9b é)");
     for (const QByteArray& line : lines) {
         if (!line.isEmpty()) {
             EXPECT_TRUE(line.startsWith(platform::DecoderErrors::prefix)) << line.constData();
         }
-        if (line.contains("xxx"))
-            passed += line.size() - qsizetype(std::strlen(platform::DecoderErrors::prefix));
     }
-    EXPECT_GT(passed, qsizetype(platform::DecoderErrors::mostPerRequest) - 200);
-    EXPECT_LE(passed, qsizetype(platform::DecoderErrors::mostPerRequest));
+    // Lines of nothing count as much as their prefix and their end, which the log takes.
+    const qsizetype notice = lines.size() >= 2 ? lines[lines.size() - 2].size() + 1 : 0;
+    EXPECT_GT(written.size() - notice, qsizetype(platform::DecoderErrors::mostPerRequest) - 200);
+    EXPECT_LE(written.size() - notice, qsizetype(platform::DecoderErrors::mostPerRequest));
     EXPECT_EQ(written.count("the rest is dropped"), 1);
+    EXPECT_TRUE(lines[lines.size() - 2].contains("the rest is dropped"));
 
     // It holds no descriptor of the suite's files: none but sockets, pipes and memory of its own.
     ASSERT_GT(decoder, 0);

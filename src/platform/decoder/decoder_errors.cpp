@@ -24,6 +24,47 @@ void writeWhole(std::string_view text)
     }
 }
 
+/// Where the UTF-8 sequence at the start of `text` ends if it is a whole one of a character that a terminal
+/// shows as it is (U+00A0 and above); 0 otherwise.
+std::size_t shownSequence(std::string_view text)
+{
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || text.size() < length)
+        return 0;
+    char32_t point = lead & (0x7F >> length);
+    for (std::size_t at = 1; at < length; ++at) {
+        if ((byte(at) & 0xC0) != 0x80)
+            return 0;
+        point = point << 6 | (byte(at) & 0x3F);
+    }
+    const char32_t least[] = {0, 0, 0xA0, 0x800, 0x10000};
+    const bool sound = point >= least[length] && point <= 0x10FFFF && (point < 0xD800 || point > 0xDFFF);
+    return sound ? length : 0;
+}
+
+/// Appends `line` as a terminal shows it without acting on it: control characters, and bytes that are no
+/// whole character, as \xNN.
+void appendShown(std::string& shown, std::string_view line)
+{
+    while (!line.empty()) {
+        const auto first = static_cast<unsigned char>(line.front());
+        std::size_t taken = first == '\t' || (first >= 0x20 && first < 0x7F) ? 1 : 0;
+        if (first >= 0x80)
+            taken = shownSequence(line);
+        if (taken > 0) {
+            shown.append(line.substr(0, taken));
+            line.remove_prefix(taken);
+            continue;
+        }
+        constexpr char digits[] = "0123456789abcdef";
+        shown.append("\\x").push_back(digits[first >> 4]);
+        shown.push_back(digits[first & 0xF]);
+        line.remove_prefix(1);
+    }
+}
+
 } // namespace
 
 DecoderErrors::DecoderErrors()
@@ -78,20 +119,20 @@ void DecoderErrors::newRequest()
 
 void DecoderErrors::pass(std::string_view line)
 {
+    if (toldDropped_)
+        return;
     std::string said(prefix);
-    if (left_ == 0) {
-        if (toldDropped_)
-            return;
+    appendShown(said, line);
+    said.push_back('\n');
+    // Every byte that reaches the log counts, the prefix and the line's end too.
+    if (said.size() > left_) {
         toldDropped_ = true;
-        said.append("more than ").append(std::to_string(mostPerRequest));
+        said.assign(prefix).append("more than ").append(std::to_string(mostPerRequest));
         said.append(" bytes of its standard error for one request; the rest is dropped\n");
         writeWhole(said);
         return;
     }
-    line = line.substr(0, left_);
-    left_ -= line.size();
-    said.append(line);
-    said.push_back('\n');
+    left_ -= said.size();
     writeWhole(said);
 }
 
