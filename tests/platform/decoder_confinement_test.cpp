@@ -333,6 +333,27 @@ const Attempt attempts[] = {
         return sendmsg(copy, &message, MSG_DONTWAIT);
     }, EPERM},
 
+    {"sendmsg out of band on the socket to the suite", [](const Target&, const Call& call) -> long {
+        char byte = 'x';
+        iovec part{&byte, 1};
+        msghdr message{};
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        return sendmsg(call.socket, &message, MSG_OOB | MSG_DONTWAIT);
+    }, EPERM},
+    {"recvmsg of out-of-band data or the error queue", [](const Target&, const Call& call) -> long {
+        char byte = 0;
+        iovec part{&byte, 1};
+        msghdr message{};
+        message.msg_iov = &part;
+        message.msg_iovlen = 1;
+        for (const int flags : {MSG_OOB | MSG_PEEK | MSG_DONTWAIT, MSG_ERRQUEUE | MSG_DONTWAIT}) {
+            if (recvmsg(call.socket, &message, flags) >= 0 || errno != EPERM)
+                return 0;
+        }
+        return -1;
+    }, EPERM},
+
     // Watching and marking the user's files.
     {"inotify_init1", [](const Target&, const Call&) -> long { return inotify_init1(IN_CLOEXEC); }, EPERM},
     {"fanotify_init", [](const Target&, const Call&) -> long {

@@ -11,6 +11,7 @@
 #include <seccomp.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
@@ -61,6 +62,13 @@ scmp_arg_cmp atMost(unsigned argument, scmp_datum_t value)
 scmp_arg_cmp bits(unsigned argument, scmp_datum_t mask, scmp_datum_t value)
 {
     return {argument, SCMP_CMP_MASKED_EQ, mask, value};
+}
+
+/// The argument, 32 bits wide, has no flags but those of `allowed`: out-of-band data, the error queue and
+/// peeking are no part of the wire.
+scmp_arg_cmp onlyFlags(unsigned argument, int allowed)
+{
+    return bits(argument, 0xffff'ffff & ~scmp_datum_t(std::uint32_t(allowed)), 0);
 }
 
 /// How the C library makes a thread: one that shares the process's memory, files and signal handlers, and
@@ -155,8 +163,10 @@ std::vector<Rule> rules(int self, int socket)
         {"getrandom",         allow, {}, "the seeds of hash tables"},
 
         // The socket to the suite, which is connected: its messages carry no address.
-        {"recvmsg",           allow, {is(0, socket)}, "a request, and the descriptors that come with it"},
-        {"sendmsg",           allow, {is(0, socket)}, "a reply, with its memory file"},
+        {"recvmsg",           allow, {is(0, socket), onlyFlags(2, MSG_CMSG_CLOEXEC | MSG_DONTWAIT)},
+                                     "a request, and the descriptors that come with it"},
+        {"sendmsg",           allow, {is(0, socket), onlyFlags(2, MSG_NOSIGNAL | MSG_DONTWAIT)},
+                                     "a reply, with its memory file"},
         {"poll",              allow, {}, "the socket ready, or the suite gone"},
         {"write",             allow, {}, "standard error, for the sanitizers' reports"},
         {"pipe2",             allow, {}, "the tests' own requests that wait for ever"},
