@@ -9,6 +9,7 @@
 #include "formats/picture_loader.h"
 #include "harness.h"
 #include "platform/decoder/suite_side.h"
+#include "platform/readable_file.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -89,6 +90,13 @@ void countScans(benchmark::State& state)
 
 using Load = formats::LoadResult (*)(const QString&, QColor);
 
+/// The decoding that the decoder process does, in this process, of the file opened as the suite opens it.
+formats::LoadResult loadInProcess(const QString& path, QColor background)
+{
+    const platform::ReadableFile file(path);
+    return formats::loadPictureFrom(file.descriptor(), background);
+}
+
 /// The processor time of both processes, this one's and the decoder's, which the benchmark's own figure
 /// leaves out.
 std::chrono::nanoseconds processorTime()
@@ -157,7 +165,7 @@ void openAfterPause(benchmark::State& state, const QString& path)
 
 const bool registered = [] {
     bench::add("open_photo_in_process",
-               [](benchmark::State& state) { open(state, formats::loadPicture, photoFile()); });
+               [](benchmark::State& state) { open(state, loadInProcess, photoFile()); });
     bench::add("open_photo_apart",
                [](benchmark::State& state) { open(state, formats::loadPictureApart, photoFile()); });
     bench::add(
@@ -166,8 +174,7 @@ const bool registered = [] {
         "open_photo_apart_after_pause", [](benchmark::State& state) { openAfterPause(state, photoFile()); },
         10);
     bench::add(
-        "open_icon_in_process",
-        [](benchmark::State& state) { open(state, formats::loadPicture, iconFile()); }, 200);
+        "open_icon_in_process", [](benchmark::State& state) { open(state, loadInProcess, iconFile()); }, 200);
     bench::add(
         "open_icon_apart",
         [](benchmark::State& state) { open(state, formats::loadPictureApart, iconFile()); }, 200);

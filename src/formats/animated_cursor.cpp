@@ -180,11 +180,6 @@ AnimatedCursor decodeAnimatedCursor(QByteArrayView bytes)
     return attempt([&] { return readAnimatedCursor(bytes); });
 }
 
-AnimatedCursor loadAnimatedCursor(const QString& path)
-{
-    return attempt([&] { return readAnimatedCursor(readFile(path, isAnimatedCursor)); });
-}
-
 AnimatedCursor loadAnimatedCursorFrom(int descriptor)
 {
     return attempt([&] { return readAnimatedCursor(readFile(descriptor, isAnimatedCursor)); });

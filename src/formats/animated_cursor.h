@@ -9,14 +9,13 @@
 #include <QImage>
 #include <QList>
 #include <QPoint>
-#include <QString>
 
 #include <chrono>
 
 namespace formats {
 
 /// Shows each frame once, in order, for `rate` sixtieths of a second.
-/// Empty unless there are frames and each is a sound cursor or icon file (see loadIconFile).
+/// Empty unless there are frames and each is a sound cursor or icon file (see decodeIcon).
 QByteArray encodeAnimatedCursor(const QByteArrayList& frames, quint32 rate);
 
 /// As encodeAnimatedCursor, of frames found sound already, which it takes as they are. Frames that are
@@ -39,9 +38,9 @@ struct AnimatedCursor {
     explicit operator bool() const { return error == LoadError::none; }
 };
 
-AnimatedCursor loadAnimatedCursor(const QString& path);
-/// As loadAnimatedCursor, from a regular file open for reading at `descriptor`.
+/// The animated cursor of the regular file open for reading at `descriptor`.
 AnimatedCursor loadAnimatedCursorFrom(int descriptor);
+/// As loadAnimatedCursorFrom, of bytes already read.
 AnimatedCursor decodeAnimatedCursor(QByteArrayView bytes);
 
 } // namespace formats

@@ -37,15 +37,6 @@ qint64 longestFile()
     return maxFileLength;
 }
 
-QByteArray readFile(const QString& path, bool (*recognise)(QByteArrayView start))
-{
-    // Opened first, and only what was opened is looked at: nothing can be put in its place between the two.
-    const platform::ReadableFile file(path);
-    require(file.status() != platform::ReadableFile::Status::missing, LoadError::missing);
-    require(file.status() == platform::ReadableFile::Status::opened, LoadError::unreadable);
-    return readFile(file.descriptor(), recognise);
-}
-
 QByteArray readFile(int descriptor, bool (*recognise)(QByteArrayView start))
 {
     struct stat status {};

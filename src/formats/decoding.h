@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
-#include <QString>
 
 #include <new>
 
@@ -50,9 +49,8 @@ QSize checkedSize(qint64 width, qint64 height);
 /// Passes on a picture that Qt has just made; it is null only if memory ran out.
 QImage allocated(QImage picture);
 
-/// The whole of a regular file. Nothing but its first bytes is read unless `recognise` accepts them.
-QByteArray readFile(const QString& path, bool (*recognise)(QByteArrayView start));
-/// As readFile, from a file open for reading at `descriptor`, which stays open.
+/// The whole of the regular file open for reading at `descriptor`, which stays open. Nothing but its first
+/// bytes is read unless `recognise` accepts them.
 QByteArray readFile(int descriptor, bool (*recognise)(QByteArrayView start));
 
 } // namespace formats

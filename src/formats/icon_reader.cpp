@@ -129,23 +129,9 @@ Icon decodeIcon(QByteArrayView bytes)
     return attempt([&] { return readIcon(bytes); });
 }
 
-Icon loadIcon(const QString& path)
-{
-    return attempt([&] { return readIcon(readFile(path, isIconOrCursor)); });
-}
-
 Icon loadIconFrom(int descriptor)
 {
     return attempt([&] { return readIcon(readFile(descriptor, isIconOrCursor)); });
-}
-
-IconFile loadIconFile(const QString& path)
-{
-    return attempt([&] {
-        const QByteArray bytes = readFile(path, isIconOrCursor);
-        readIcon(bytes);
-        return IconFile{bytes};
-    });
 }
 
 } // namespace formats

@@ -7,7 +7,6 @@
 #include <QByteArrayView>
 #include <QImage>
 #include <QPoint>
-#include <QString>
 
 namespace formats {
 
@@ -19,20 +18,18 @@ struct Icon {
     explicit operator bool() const { return error == LoadError::none; }
 };
 
-Icon loadIcon(const QString& path);
-/// As loadIcon, from a regular file open for reading at `descriptor`.
+/// The icon or cursor of the regular file open for reading at `descriptor`.
 Icon loadIconFrom(int descriptor);
+/// As loadIconFrom, of bytes already read.
 Icon decodeIcon(QByteArrayView bytes);
 
+/// The bytes of a file, provided that they are a sound icon or cursor.
 struct IconFile {
     QByteArray bytes;
     LoadError error = LoadError::none;
 
     explicit operator bool() const { return error == LoadError::none; }
 };
-
-/// The bytes of a file, provided that they are a sound icon or cursor.
-IconFile loadIconFile(const QString& path);
 
 bool isIconOrCursor(QByteArrayView start);
 

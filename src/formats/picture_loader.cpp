@@ -44,11 +44,6 @@ const Decoder* decoderFor(QByteArrayView start)
     return found == decoders.end() ? nullptr : found;
 }
 
-QByteArray readPictureFile(const QString& path)
-{
-    return readFile(path, [](QByteArrayView start) { return decoderFor(start) != nullptr; });
-}
-
 QByteArray readPictureFile(int descriptor)
 {
     return readFile(descriptor, [](QByteArrayView start) { return decoderFor(start) != nullptr; });
@@ -82,34 +77,11 @@ LoadResult flattened(QImage picture, QColor background)
     return inFormat(std::move(picture), QImage::Format_RGB32);
 }
 
-QImage shrunk(const QImage& picture, QSize bounds)
-{
-    if (picture.width() <= bounds.width() && picture.height() <= bounds.height())
-        return picture;
-    const QSize size = picture.size().scaled(bounds, Qt::KeepAspectRatio).expandedTo({1, 1});
-    return allocated(picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-}
-
 } // namespace
-
-LoadResult loadPicture(const QString& path, QColor background)
-{
-    return attempt([&] { return flattened(readPicture(readPictureFile(path)), background); });
-}
 
 LoadResult decodePicture(const QByteArray& bytes, QColor background)
 {
     return attempt([&] { return flattened(readPicture(bytes), background); });
-}
-
-LoadResult loadPictureWithAlpha(const QString& path)
-{
-    return attempt([&] { return inFormat(readPicture(readPictureFile(path)), QImage::Format_ARGB32); });
-}
-
-LoadResult decodePictureWithAlpha(const QByteArray& bytes)
-{
-    return attempt([&] { return inFormat(readPicture(bytes), QImage::Format_ARGB32); });
 }
 
 LoadResult loadPictureFrom(int descriptor, QColor background)
@@ -120,15 +92,6 @@ LoadResult loadPictureFrom(int descriptor, QColor background)
 LoadResult loadPictureWithAlphaFrom(int descriptor)
 {
     return attempt([&] { return inFormat(readPicture(readPictureFile(descriptor)), QImage::Format_ARGB32); });
-}
-
-LoadResult loadThumbnail(const QString& path, QSize bounds, QColor background)
-{
-    return attempt([&] {
-        const QByteArray bytes = readPictureFile(path);
-        const QImage picture = isJpeg(bytes) ? readReducedJpeg(bytes, bounds) : readPicture(bytes);
-        return flattened(shrunk(picture, bounds), background);
-    });
 }
 
 } // namespace formats

@@ -32,21 +32,8 @@ void configureQt()
     });
 }
 
-/// libjpeg can skip most of its work for a half, a quarter or an eighth of the size.
-QSize reducedSize(QSize size, QSize bounds)
-{
-    // The longer side is measured, since the picture may yet be turned.
-    const int needed = std::max(bounds.width(), bounds.height());
-    for (const int divisor : {8, 4, 2}) {
-        const QSize reduced(size.width() / divisor, size.height() / divisor);
-        if (!reduced.isEmpty() && std::max(reduced.width(), reduced.height()) >= needed)
-            return reduced;
-    }
-    return size;
-}
-
 /// Null if Qt gives up on the data.
-QImage decode(QByteArrayView bytes, const char* format, Coding coding, QSize bounds = {})
+QImage decode(QByteArrayView bytes, const char* format, Coding coding)
 {
     configureQt();
     QBuffer buffer;
@@ -58,13 +45,11 @@ QImage decode(QByteArrayView bytes, const char* format, Coding coding, QSize bou
     const QSize claimed = reader.size();
     const QSize size = checkedSize(claimed.width(), claimed.height());
     holdToBudget(coding, qint64(size.width()) * size.height());
-    if (bounds.isValid())
-        reader.setScaledSize(reducedSize(size, bounds));
     QImage picture = reader.read();
     // Qt gives up alike on bad data and on memory that ran out; only the second keeps such a picture from
     // being made.
     if (picture.isNull())
-        allocated(QImage(bounds.isValid() ? reader.scaledSize() : size, QImage::Format_ARGB32));
+        allocated(QImage(size, QImage::Format_ARGB32));
     return picture;
 }
 
@@ -269,15 +254,10 @@ bool isJpeg(QByteArrayView start)
 
 QImage readJpeg(QByteArrayView bytes)
 {
-    return readReducedJpeg(bytes, {});
-}
-
-QImage readReducedJpeg(QByteArrayView bytes, QSize bounds)
-{
     const Coding coding = jpegCoding(checkedJpegScans(bytes));
-    QImage picture = decode(bytes, "jpeg", coding, bounds);
+    QImage picture = decode(bytes, "jpeg", coding);
     if (picture.isNull())
-        picture = decode(withoutLastScanHeader(bytes), "jpeg", coding, bounds);
+        picture = decode(withoutLastScanHeader(bytes), "jpeg", coding);
     require(!picture.isNull());
     return picture;
 }

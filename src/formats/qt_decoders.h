@@ -11,9 +11,6 @@ bool isJpeg(QByteArrayView start);
 /// Turned as its EXIF data says.
 QImage readJpeg(QByteArrayView bytes);
 
-/// Smaller where that saves time, though never too small to fill `bounds`.
-QImage readReducedJpeg(QByteArrayView bytes, QSize bounds);
-
 bool isGif(QByteArrayView start);
 
 /// The first frame.

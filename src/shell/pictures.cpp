@@ -4,13 +4,15 @@
 #include "platform/artwork.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
+#include "platform/readable_file.h"
 #include "shell/session.h"
 
 namespace shell {
 
 QPixmap programPicture(const QString& name)
 {
-    return QPixmap::fromImage(formats::loadPicture(platform::programFile(name)).picture);
+    const platform::ReadableFile file(platform::programFile(name));
+    return QPixmap::fromImage(formats::loadPictureFrom(file.descriptor()).picture);
 }
 
 QPixmap themedPicture(const Session& session, const QString& goldFile, const QString& builtInArtwork)

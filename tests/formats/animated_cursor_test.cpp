@@ -4,6 +4,7 @@
 #include "formats/byte_writer.h"
 #include "formats/icon_writer.h"
 #include "formats/pictures.h"
+#include "platform/readable_file.h"
 #include "support/sandbox.h"
 
 #include <gmock/gmock.h>
@@ -60,7 +61,8 @@ TEST(AnimatedCursor, ComesBackFromDiskInColour)
     const QByteArray file = encodeAnimatedCursor({frame(4, 24), frame(9), frame(4, 24)}, 3);
     EXPECT_THAT(played(file), ElementsAre(Pair(4, 50), Pair(9, 50), Pair(4, 50)));
 
-    const AnimatedCursor cursor = loadAnimatedCursor(support::writeFile(support::homePath("a.ani"), file));
+    const platform::ReadableFile opened(support::writeFile(support::homePath("a.ani"), file));
+    const AnimatedCursor cursor = loadAnimatedCursorFrom(opened.descriptor());
     ASSERT_TRUE(cursor);
     EXPECT_TRUE(looksLike(cursor.steps.last().picture, gradient(32, 32)));
 }

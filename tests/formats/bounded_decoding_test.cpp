@@ -1,5 +1,5 @@
-// The loaders that decode in the decoder process give what the same loaders give in this one, and say why
-// a read failed, however the decoder failed.
+// The loaders that decode in the decoder process give what the same loaders give of the file's descriptor in
+// this one, and say why a read failed, however the decoder failed.
 
 #include "formats/animated_cursor.h"
 #include "formats/bmp_writer.h"
@@ -11,6 +11,7 @@
 #include "metafiles.h"
 #include "platform/decoder/suite_side.h"
 #include "platform/process_limits.h"
+#include "platform/readable_file.h"
 #include "support/sandbox.h"
 
 #include <QDeadlineTimer>
@@ -42,8 +43,6 @@ QByteArray cursor(int hotspotX, int depth)
 QStringList files()
 {
     using namespace metafiles;
-    const QString fifo = homePath("pipe.bmp");
-    EXPECT_EQ(mkfifo(fifo.toLocal8Bit(), 0600), 0);
     return {
         writeFile(homePath("photo.bmp"), encodeBmp(gradient(301, 203))),
         writeFile(homePath("icon.ico"), encodeIcon(gradient(32, 32), 24)),
@@ -60,10 +59,18 @@ QStringList files()
                                 font("SimSun", -24, 0, 134) + use(2) + text(10, 80, "\xd6\xd0\xce\xc4"))),
         writeFile(homePath("short.bmp"), encodeBmp(gradient(40, 40)).left(60)),
         writeFile(homePath("notes.txt"), "notes"),
-        homePath("missing.bmp"),
-        fifo,
-        "/dev/zero",
     };
+}
+
+void expectSameSteps(const AnimatedCursor& animation, const AnimatedCursor& expected)
+{
+    EXPECT_EQ(animation.error, expected.error);
+    ASSERT_EQ(animation.steps.size(), expected.steps.size());
+    for (qsizetype i = 0; i < expected.steps.size(); ++i) {
+        EXPECT_EQ(animation.steps[i].picture, expected.steps[i].picture);
+        EXPECT_EQ(animation.steps[i].hotspot, expected.steps[i].hotspot);
+        EXPECT_EQ(animation.steps[i].duration, expected.steps[i].duration);
+    }
 }
 
 /// The decoder process, once it is busy with a request; nothing if none is within a minute.
@@ -107,30 +114,49 @@ TEST(BoundedDecoding, GivesWhatTheLoadersGiveInProcess)
 {
     for (const QString& path : files()) {
         SCOPED_TRACE(path.toStdString());
+        // Opened as the suite opens the file whose descriptor it hands to the decoder.
+        const platform::ReadableFile opened(path);
+        ASSERT_EQ(opened.status(), platform::ReadableFile::Status::opened);
+        const int descriptor = opened.descriptor();
+
         const LoadResult picture = loadPictureApart(path, Qt::green);
-        const LoadResult inProcess = loadPicture(path, Qt::green);
+        const LoadResult inProcess = loadPictureFrom(descriptor, Qt::green);
         EXPECT_EQ(picture.error, inProcess.error);
         EXPECT_EQ(picture.picture, inProcess.picture);
-        EXPECT_EQ(loadPictureWithAlphaApart(path).picture, loadPictureWithAlpha(path).picture);
+        EXPECT_EQ(loadPictureWithAlphaApart(path).picture, loadPictureWithAlphaFrom(descriptor).picture);
 
         const Icon icon = loadIconApart(path);
-        EXPECT_EQ(icon.error, loadIcon(path).error);
-        EXPECT_EQ(icon.picture, loadIcon(path).picture);
-        EXPECT_EQ(icon.hotspot, loadIcon(path).hotspot);
+        const Icon expectedIcon = loadIconFrom(descriptor);
+        EXPECT_EQ(icon.error, expectedIcon.error);
+        EXPECT_EQ(icon.picture, expectedIcon.picture);
+        EXPECT_EQ(icon.hotspot, expectedIcon.hotspot);
 
+        // The file's own bytes, if they are an icon or cursor that loads.
         const IconFile file = loadIconFileApart(path);
-        EXPECT_EQ(file.error, loadIconFile(path).error);
-        EXPECT_EQ(file.bytes, loadIconFile(path).bytes);
+        EXPECT_EQ(file.error, expectedIcon.error);
+        EXPECT_EQ(file.bytes, expectedIcon ? support::readFile(path) : QByteArray());
 
-        const AnimatedCursor animation = loadAnimatedCursorApart(path);
-        const AnimatedCursor expected = loadAnimatedCursor(path);
-        EXPECT_EQ(animation.error, expected.error);
-        ASSERT_EQ(animation.steps.size(), expected.steps.size());
-        for (qsizetype i = 0; i < expected.steps.size(); ++i) {
-            EXPECT_EQ(animation.steps[i].picture, expected.steps[i].picture);
-            EXPECT_EQ(animation.steps[i].hotspot, expected.steps[i].hotspot);
-            EXPECT_EQ(animation.steps[i].duration, expected.steps[i].duration);
-        }
+        expectSameSteps(loadAnimatedCursorApart(path), loadAnimatedCursorFrom(descriptor));
+    }
+}
+
+TEST(BoundedDecoding, SaysWhyAFileCouldNotBeOpened)
+{
+    const QString fifo = homePath("pipe.bmp");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit(), 0600), 0);
+    const std::pair<QString, LoadError> cases[] = {
+        {homePath("missing.bmp"), LoadError::missing},
+        {fifo, LoadError::unreadable},
+        {homePath(), LoadError::unreadable},
+        {"/dev/zero", LoadError::unreadable},
+    };
+    for (const auto& [path, error] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EQ(loadPictureApart(path).error, error);
+        EXPECT_EQ(loadPictureWithAlphaApart(path).error, error);
+        EXPECT_EQ(loadIconApart(path).error, error);
+        EXPECT_EQ(loadIconFileApart(path).error, error);
+        EXPECT_EQ(loadAnimatedCursorApart(path).error, error);
     }
 }
 
@@ -242,15 +268,11 @@ TEST(BoundedDecoding, SendsEachFrameOfAnAnimatedCursorOnce)
     // each.
     const QString path = writeFile(homePath("many.ani"), sequenced({cursor(1, 24), cursor(9, 4)}, 1000));
     const AnimatedCursor animation = loadAnimatedCursorApart(path);
-    const AnimatedCursor expected = loadAnimatedCursor(path);
     ASSERT_EQ(animation.error, LoadError::none);
-    ASSERT_EQ(animation.steps.size(), expected.steps.size());
-    for (qsizetype i = 0; i < expected.steps.size(); ++i) {
-        EXPECT_EQ(animation.steps[i].picture, expected.steps[i].picture);
-        EXPECT_EQ(animation.steps[i].hotspot, expected.steps[i].hotspot);
-        EXPECT_EQ(animation.steps[i].duration, expected.steps[i].duration);
+    const platform::ReadableFile opened(path);
+    expectSameSteps(animation, loadAnimatedCursorFrom(opened.descriptor()));
+    for (qsizetype i = 0; i < animation.steps.size(); ++i)
         EXPECT_EQ(animation.steps[i].picture.constBits(), animation.steps[i % 2].picture.constBits()) << i;
-    }
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The kinds of bitmap that ImageMagick cannot write for us.
 
 #include "formats/byte_writer.h"
-#include "formats/picture_loader.h"
 #include "formats/pictures.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +11,7 @@ using namespace formats;
 
 LoadResult decodeBmp(const QByteArray& headerAndTable, const QByteArray& pixels)
 {
-    return decodePictureWithAlpha("BM" + u32(0, 0, 14 + headerAndTable.size()) + headerAndTable + pixels);
+    return loadWithAlpha("BM" + u32(0, 0, 14 + headerAndTable.size()) + headerAndTable + pixels);
 }
 
 TEST(Bitmaps, AreReadInTheirRarerForms)

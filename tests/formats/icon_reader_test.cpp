@@ -95,8 +95,7 @@ TEST(IconReader, RefusesBadFilesInSilence)
     };
     testing::internal::CaptureStderr();
     for (const auto& [file, error] : cases)
-        EXPECT_EQ(loadIconFile(support::writeFile(support::homePath("a.cur"), file)).error, error)
-            << file.left(48).toHex().data();
+        EXPECT_EQ(decodeIcon(file).error, error) << file.left(48).toHex().data();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 

@@ -52,7 +52,7 @@ void expectEveryReaderSees(const QByteArray& file, const QString& format, const 
     const QImage expected = keyedOut(canvas);
     EXPECT_TRUE(looksLike(QImage::fromData(support::runTool("icotool", {"-x", "-o", "-", path})), expected));
     EXPECT_TRUE(looksLike(magickDecode(file, format), expected));
-    EXPECT_TRUE(looksLike(loadIcon(path).picture, expected));
+    EXPECT_TRUE(looksLike(decodeIcon(file).picture, expected));
 }
 
 TEST(IconWriter, WritesEachDepthInItsLayoutAndLosesNoColourThatFits)

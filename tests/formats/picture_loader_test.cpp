@@ -6,6 +6,7 @@
 #include "formats/jpegs.h"
 #include "formats/picture_loader.h"
 #include "formats/pictures.h"
+#include "platform/readable_file.h"
 #include "support/sandbox.h"
 
 #include <QFile>
@@ -13,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +27,14 @@ constexpr QRgb leaf = qRgb(63, 191, 127);
 QString saved(const QByteArray& bytes)
 {
     return support::writeFile(support::homePath("picture@2x.dll"), bytes);
+}
+
+/// What the loader gives of the file at `path`, opened as the suite opens a file for the decoder.
+LoadResult loadOpened(const QString& path)
+{
+    const platform::ReadableFile file(path);
+    EXPECT_EQ(file.status(), platform::ReadableFile::Status::opened) << qPrintable(path);
+    return loadPictureFrom(file.descriptor());
 }
 
 QByteArray patched(QByteArray bytes, qsizetype offset, const QByteArray& patch)
@@ -97,7 +108,7 @@ TEST(PictureLoader, SeesWhatImageMagickSeesWhateverTheFileIsCalled)
     for (const auto& [format, options, tolerance] : cases) {
         SCOPED_TRACE(qPrintable(format + ' ' + options));
         const QByteArray file = magickEncode(gradient(37, 21), options.split(' '), format + ":-");
-        const QImage picture = loadPicture(saved(file)).picture;
+        const QImage picture = loadOpened(saved(file)).picture;
         EXPECT_TRUE(looksLike(picture, magickDecode(file, format, {"-alpha", "opaque"}), tolerance));
         EXPECT_EQ(picture.format(), QImage::Format_RGB32);
         EXPECT_EQ(picture.devicePixelRatio(), 1);
@@ -136,7 +147,7 @@ TEST(PictureLoader, ShowsTheBackgroundThroughTransparentPartsOrKeepsThem)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        EXPECT_TRUE(looksLike(loadPictureWithAlpha(saved(row.file)).picture, row.withAlpha));
+        EXPECT_TRUE(looksLike(loadWithAlpha(row.file).picture, row.withAlpha));
         EXPECT_EQ(decodePicture(row.file).picture.pixelColor(row.clear), QColor(Qt::white));
         EXPECT_EQ(decodePicture(row.file, leaf).picture.pixel(row.clear), leaf);
         EXPECT_EQ(decodePicture(row.file, leaf).picture.pixel(row.red), qRgb(255, 0, 0));
@@ -148,15 +159,6 @@ TEST(PictureLoader, TurnsAJpegUpright)
     const QImage photo = gradient(64, 40);
     EXPECT_TRUE(
         looksLike(decodePicture(onItsSide(photo)).picture, photo.transformed(QTransform().rotate(90)), 8));
-}
-
-TEST(PictureLoader, ShrinksThumbnailsButNeverEnlargesThem)
-{
-    const QImage upright = gradient(40, 20).transformed(QTransform().rotate(90));
-    EXPECT_TRUE(
-        looksLike(loadThumbnail(saved(onItsSide(gradient(400, 200))), {60, 40}).picture, upright, 12));
-    EXPECT_EQ(loadThumbnail(saved(encodeBmp(gradient(500, 2))), {50, 50}).picture.size(), QSize(50, 1));
-    EXPECT_EQ(loadThumbnail(saved(encodeBmp(gradient(9, 7))), {50, 50}).picture.size(), QSize(9, 7));
 }
 
 TEST(PictureLoader, ShowsWhatACutOffJpegOrGifHolds)
@@ -220,17 +222,21 @@ TEST(PictureLoader, SaysWhyItRefusesBytes)
 
 TEST(PictureLoader, RefusesWhatIsNoPictureFileWithoutReadingIt)
 {
+    // Whatever descriptor the decoder is handed, it reads nothing but a regular file.
     const QString pipe = support::homePath("pipe.bmp");
     ASSERT_EQ(mkfifo(qPrintable(pipe), 0600), 0);
-    for (const QString& path : {pipe, support::homePath(), QString("/dev/zero")})
-        EXPECT_EQ(loadPicture(path).error, LoadError::unreadable) << qPrintable(path);
-    EXPECT_EQ(loadPicture(support::homePath("absent.bmp")).error, LoadError::missing);
+    for (const QString& path : {pipe, support::homePath(), QString("/dev/zero")}) {
+        const int descriptor = open(qPrintable(path), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(descriptor, 0) << qPrintable(path);
+        EXPECT_EQ(loadPictureFrom(descriptor).error, LoadError::unreadable) << qPrintable(path);
+        close(descriptor);
+    }
 
     // Sparse, so they take no room.
     const auto huge = [](const QByteArray& start) {
         const QString path = saved(start);
         EXPECT_TRUE(QFile::resize(path, 100'000'000'000));
-        return loadPicture(path).error;
+        return loadOpened(path).error;
     };
     EXPECT_EQ(huge("a film"), LoadError::unknownFormat);
     EXPECT_EQ(huge(encodeBmp(gradient(1, 1))), LoadError::tooLong);

@@ -3,12 +3,15 @@
 #include "formats/pictures.h"
 
 #include "formats/byte_writer.h"
+#include "formats/picture_loader.h"
 #include "support/sandbox.h"
 
 #include <QBuffer>
 #include <QHash>
 
 #include <algorithm>
+#include <sys/mman.h>
+#include <unistd.h>
 
 QImage gradient(int width, int height)
 {
@@ -25,6 +28,16 @@ QByteArray magickEncode(const QImage& picture, const QStringList& options, const
     QBuffer png;
     picture.save(&png, "PNG");
     return support::runTool("convert", QStringList{"png:-"} + options + QStringList{target}, png.data());
+}
+
+formats::LoadResult loadWithAlpha(const QByteArray& bytes)
+{
+    const int file = memfd_create("picture", MFD_CLOEXEC);
+    EXPECT_GE(file, 0);
+    EXPECT_EQ(write(file, bytes.data(), std::size_t(bytes.size())), bytes.size());
+    formats::LoadResult loaded = formats::loadPictureWithAlphaFrom(file);
+    close(file);
+    return loaded;
 }
 
 QImage magickDecode(const QByteArray& bytes, const QString& format, const QStringList& options)

@@ -1,6 +1,8 @@
 // Pictures to test with, and ImageMagick as a second opinion on them.
 #pragma once
 
+#include "formats/load_result.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QStringList>
@@ -12,6 +14,10 @@ QImage gradient(int width, int height);
 
 /// The picture as ImageMagick writes it to `target` ("bmp3:-") after `options`.
 QByteArray magickEncode(const QImage& picture, const QStringList& options, const QString& target);
+
+/// What the loader gives, with the transparency kept, of a regular file that holds these bytes, as the
+/// decoder process reads a file.
+formats::LoadResult loadWithAlpha(const QByteArray& bytes);
 
 /// The first picture that ImageMagick finds in the bytes of a `format` file.
 QImage magickDecode(const QByteArray& bytes, const QString& format, const QStringList& options = {});

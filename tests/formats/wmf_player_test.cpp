@@ -5,7 +5,6 @@
 #include "formats/picture_loader.h"
 #include "formats/pictures.h"
 #include "formats/wmf/character_sets.h"
-#include "support/sandbox.h"
 
 #include <QBuffer>
 
@@ -14,7 +13,6 @@
 namespace {
 
 using namespace metafiles;
-using formats::decodePictureWithAlpha;
 using formats::dibRowLength;
 using formats::LoadError;
 
@@ -22,7 +20,7 @@ using formats::LoadError;
 QImage played(const QByteArray& records)
 {
     const QByteArray start = noPen() + brush(red) + use(0) + use(1);
-    return decodePictureWithAlpha(placeable({0, 0, 80, 80}, 96, start + records)).picture;
+    return loadWithAlpha(placeable({0, 0, 80, 80}, 96, start + records)).picture;
 }
 
 /// The pixels at 10, 30, 50 and 70 each way.
@@ -54,7 +52,7 @@ TEST(Metafile, TakesItsSizeFromItsHeaderOrItsWindow)
         {plain(windowExtent(20000, 10000)), {1024, 512}},
     };
     for (const auto& [file, size] : cases)
-        EXPECT_EQ(decodePictureWithAlpha(file).picture.size(), size);
+        EXPECT_EQ(loadWithAlpha(file).picture.size(), size);
 }
 
 TEST(Metafile, DrawsWhatItsRecordsSay)
@@ -210,9 +208,8 @@ TEST(Metafile, PaysForTextByTheGlyphsThatItDraws)
         {placeable({0, 0, 1000, 1000}, 96, page), LoadError::none},
         {placeable({0, 0, 1000, 1000}, 96, crowded), LoadError::tooComplex},
     };
-    const support::Sandbox sandbox;
     for (const auto& [file, error] : cases)
-        EXPECT_EQ(formats::loadPicture(support::writeFile(support::homePath("text.wmf"), file)).error, error);
+        EXPECT_EQ(formats::decodePicture(file).error, error);
 }
 
 /// Where the rasteriser spends its time: edges that come from left to right in rows that many of them cross.
@@ -255,7 +252,7 @@ TEST(Metafile, PaysForTheEdgesThatARowHoldsByTheirSquare)
         {"small shapes", file(record(0x0538, squares + squarePoints)), LoadError::none},
     };
     for (const auto& [name, file, error] : cases)
-        EXPECT_EQ(decodePictureWithAlpha(file).error, error) << name;
+        EXPECT_EQ(loadWithAlpha(file).error, error) << name;
 }
 
 TEST(Metafile, NoRecordRaisesWhatTheRestMaySpend)
@@ -270,8 +267,7 @@ TEST(Metafile, NoRecordRaisesWhatTheRestMaySpend)
         zigzag += u16(i * 4096 / 20000, i % 2 ? 0 : 4096);
     const QByteArray line = pen(blue) + use(3) + record(0x0325, zigzag);
     for (const QByteArray& records : {line, markedText + line})
-        EXPECT_EQ(decodePictureWithAlpha(placeable({0, 0, 4096, 4096}, 96, records)).error,
-                  LoadError::tooComplex);
+        EXPECT_EQ(loadWithAlpha(placeable({0, 0, 4096, 4096}, 96, records)).error, LoadError::tooComplex);
 }
 
 QByteArray encoded(const QImage& picture, const char* format)
@@ -362,7 +358,7 @@ TEST(Metafile, PaysForALargeBitmapByWhatItCosts)
     QByteArray bitmap = dibHeader(side, side, 1, 2) + u32(0x00FF00, 0x00FF00);
     bitmap += QByteArray(dibRowLength(side, 1) * side, '\xFF');
     const formats::LoadResult shown =
-        decodePictureWithAlpha(placeable({0, 0, 80, 80}, 96, stretchedBitmap({0, 0, 80, 80}, bitmap)));
+        loadWithAlpha(placeable({0, 0, 80, 80}, 96, stretchedBitmap({0, 0, 80, 80}, bitmap)));
     ASSERT_EQ(shown.error, LoadError::none);
     EXPECT_TRUE(looksLike(sampled(shown.picture), sketch({"gggg", "gggg", "gggg", "gggg"})));
 }
@@ -434,7 +430,7 @@ TEST(Metafile, IsRefusedWhenDamagedOrEndless)
          LoadError::tooComplex},
     };
     for (const auto& [file, error] : cases)
-        EXPECT_EQ(decodePictureWithAlpha(file).error, error) << file.left(48).toHex().data();
+        EXPECT_EQ(loadWithAlpha(file).error, error) << file.left(48).toHex().data();
 }
 
 } // namespace
