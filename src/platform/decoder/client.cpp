@@ -254,13 +254,33 @@ private:
 
         ReplyHead reply{};
         PassedDescriptors received;
-        if (const Received part =
-                receiveAll(child_.socket, reinterpret_cast<char*>(&reply), sizeof reply, &received, deadline);
-            part != Received::all)
-            return failed(ended(part, deadline));
-        if (reply.serial != serial)
-            return failed(retire(DecoderEnd::refused));
-        if (reply.status == ReplyStatus::outOfMemory && reply.pictureCount == 0 && received.count == 0)
+        MemoryFile asked;
+        for (;;) {
+            if (const Received part = receiveAll(child_.socket, reinterpret_cast<char*>(&reply), sizeof reply,
+                                                 &received, deadline);
+                part != Received::all)
+                return failed(ended(part, deadline));
+            if (reply.serial != serial || received.count > 0)
+                return failed(retire(DecoderEnd::refused));
+            if (reply.status != ReplyStatus::asksForFile)
+                break;
+            // The pictures do not fit the spare: the suite makes the file that they go in, once a request, of
+            // no more than the largest reply. The decoder makes none of its own, whose pages no limit of its
+            // would count.
+            FileAsk ask{};
+            std::memcpy(&ask, &reply, sizeof ask);
+            if (asked || !askable(ask.length))
+                return failed(retire(DecoderEnd::refused));
+            asked = MemoryFile::make(std::size_t(ask.length), true);
+            if (!asked)
+                return failed(retire(DecoderEnd::outOfMemory));
+            const int given = asked.descriptor();
+            if (const Received sentFile =
+                    sendAll(child_.socket, bytesOf(ask), std::span<const int>(&given, 1), deadline);
+                sentFile != Received::all)
+                return failed(ended(sentFile, deadline));
+        }
+        if (reply.status == ReplyStatus::outOfMemory && reply.pictureCount == 0)
             return failed(DecoderEnd::outOfMemory);
         if (reply.status == ReplyStatus::unknownKind)
             return failed(retire(DecoderEnd::died));
@@ -277,14 +297,15 @@ private:
             if (part != Received::all)
                 return failed(ended(part, deadline));
         }
-        const bool inSpare = reply.inSpareFile != 0;
-        MemoryFile pixels = inSpare ? std::move(spare) : MemoryFile(received.take());
+        // A reply passes no file of its own: its pixels lie in the spare or in the file that it asked for.
         if (received.count > 0)
             return failed(retire(DecoderEnd::refused));
+        const bool inSpare = reply.pixelsIn == PixelsIn::spareFile && !asked;
+        MemoryFile pixels = inSpare ? std::move(spare) : std::move(asked);
         std::optional<QList<QImage>> pictures;
         try {
             pictures = picturesOfReply(reply, heads, std::move(pixels),
-                                       inSpare ? PixelFile::spare : PixelFile::received);
+                                       inSpare ? PixelFile::spare : PixelFile::asked);
         } catch (const std::bad_alloc&) {
             // The decoder had the memory for the pictures, but this process has not.
             return failed(retire(DecoderEnd::outOfMemory));
