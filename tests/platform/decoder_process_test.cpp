@@ -20,8 +20,10 @@
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
+#include <new>
 #include <poll.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
@@ -285,6 +287,28 @@ DecoderReply forge(const platform::DecoderCall& call)
     endWithTheSocket(call.socket);
 }
 
+/// The file that the last `test ask and keep` asked for, kept open as a decoder taken over might.
+int keptFile = -1;
+
+/// Asks for a file of 1 MiB, fills it, keeps it and says that it ran out of memory.
+DecoderReply askAndKeep(const platform::DecoderCall& call)
+{
+    constexpr quint64 length = quint64{1} << 20;
+    keptFile = askedFile(call, length);
+    writeInto(keptFile, QImage(512, 512, QImage::Format_ARGB32), 0);
+    throw std::bad_alloc();
+}
+
+/// The bytes of memory that the kept file holds.
+DecoderReply keptMemory(const platform::DecoderCall&)
+{
+    struct stat status {};
+    const qint64 held = keptFile >= 0 && fstat(keptFile, &status) == 0 ? qint64(status.st_blocks) * 512 : -1;
+    QByteArray bytes;
+    QDataStream(&bytes, QIODevice::WriteOnly) << held;
+    return {bytes, {}};
+}
+
 /// Writes a line to its standard error, then lines of 100 bytes, 100 KB in all.
 DecoderReply babble(const platform::DecoderCall&)
 {
@@ -309,6 +333,8 @@ DecoderReply leaveGroup(const platform::DecoderCall& call)
 
 [[maybe_unused]] const bool registered =
     platform::registerDecoderRequest("test forge", forge, smallMemory) &&
+    platform::registerDecoderRequest("test ask and keep", askAndKeep, smallMemory) &&
+    platform::registerDecoderRequest("test kept memory", keptMemory, smallMemory) &&
     platform::registerDecoderRequest("test babble", babble, smallMemory) &&
     platform::registerDecoderRequest("test leave group", leaveGroup, smallMemory) &&
     platform::registerDecoderRequest("test paint", paint, smallMemory) &&
@@ -482,6 +508,17 @@ TEST_F(DecoderProcess, RefusesForgedRepliesWithinTheWallClock)
             platform::endDecoder();
         expectServed(name);
     }
+}
+
+TEST_F(DecoderProcess, TakesBackTheMemoryOfAFileAskedForThatNoPictureUsed)
+{
+    // The decoder lives on after a request that ran out of memory, and keeps what it holds.
+    ASSERT_EQ(askDecoder("test ask and keep", {}).end, DecoderEnd::outOfMemory);
+    const platform::DecoderOutcome kept = askDecoder("test kept memory", {});
+    ASSERT_EQ(kept.end, DecoderEnd::replied);
+    qint64 held = -1;
+    QDataStream(kept.reply.data) >> held;
+    EXPECT_EQ(held, 0);
 }
 
 TEST_F(DecoderProcess, WaitsForAStoppedDecoderNoLongerThanTheClock)

@@ -15,11 +15,13 @@
 #include <atomic>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <mutex>
 #include <new>
 #include <optional>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -255,6 +257,18 @@ private:
         ReplyHead reply{};
         PassedDescriptors received;
         MemoryFile asked;
+        // The file asked for gives its pages back unless the reply's pictures lie in it, since the decoder
+        // may keep it open when it has no more use for it.
+        int askedCopy = -1;
+        bool askedTaken = false;
+        const auto emptyAsked = qScopeGuard([&askedCopy, &askedTaken] {
+            if (askedCopy < 0)
+                return;
+            struct stat status {};
+            if (!askedTaken && fstat(askedCopy, &status) == 0)
+                fallocate(askedCopy, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0, status.st_size);
+            close(askedCopy);
+        });
         for (;;) {
             if (const Received part = receiveAll(child_.socket, reinterpret_cast<char*>(&reply), sizeof reply,
                                                  &received, deadline);
@@ -272,7 +286,8 @@ private:
             if (asked || !askable(ask.length))
                 return failed(retire(DecoderEnd::refused));
             asked = MemoryFile::make(std::size_t(ask.length), true);
-            if (!asked)
+            askedCopy = asked ? fcntl(asked.descriptor(), F_DUPFD_CLOEXEC, 0) : -1;
+            if (askedCopy < 0)
                 return failed(retire(DecoderEnd::outOfMemory));
             const int given = asked.descriptor();
             if (const Received sentFile =
@@ -312,6 +327,7 @@ private:
         }
         if (!pictures)
             return failed(retire(DecoderEnd::refused));
+        askedTaken = true;
         spares_.makeReady(pixelLength(heads));
         outcome.reply.pictures = std::move(*pictures);
         return outcome;
