@@ -172,6 +172,8 @@ std::vector<Rule> rules(int self, int socket)
         {"sigaltstack",       allow, {}, "a thread's stack for signals"},
         {"sched_getaffinity", allow, {}, "each thread, by its id"},
         {"ioctl",             allow, {is(1, TCGETS)}, "whether a report goes to a terminal"},
+        {"pipe2",             allow, {}, "whether memory can be read, which the sanitizers try by writing it to "
+                                         "a pipe"},
 #endif
     };
 }
