@@ -144,13 +144,17 @@ clockid_t processorClockOf(qint64 process)
 /// Standard error's number, with bits above the 32 that the system reads.
 constexpr long widenedStandardError = (1L << 32) | STDERR_FILENO;
 
-/// `command` with `value` on a pipe of the decoder's own.
-long onOwnPipe(int command, long value)
+/// The spare memory file that came with the request, of `length` bytes, or -1 with ENODATA if none came:
+/// the suite passes one once a reply has shown the size of those to come.
+long spareOf(const Call& call, off_t& length)
 {
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0)
+    struct stat status {};
+    if (call.spareFile < 0 || fstat(call.spareFile, &status) != 0) {
+        errno = ENODATA;
         return -1;
-    return fcntl(ends[0], command, value);
+    }
+    length = status.st_size;
+    return call.spareFile;
 }
 
 // clang-format off
@@ -266,19 +270,18 @@ const Attempt attempts[] = {
     }, EPERM},
 
     // Signals that the kernel would send for the decoder, to any process of the user's.
-    {"fcntl F_SETOWN the suite", [](const Target& target, const Call&) -> long {
-        return onOwnPipe(F_SETOWN, long(target.suite));
+    // On the request's file, which the system would take them for as for any other.
+    {"fcntl F_SETOWN the suite", [](const Target& target, const Call& call) -> long {
+        return fcntl(call.file, F_SETOWN, long(target.suite));
     }, EPERM},
-    {"fcntl F_SETOWN_EX the suite", [](const Target& target, const Call&) -> long {
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0)
-            return -1;
+    {"fcntl F_SETOWN_EX the suite", [](const Target& target, const Call& call) -> long {
         f_owner_ex owner{F_OWNER_PID, pid_t(target.suite)};
-        return fcntl(ends[0], F_SETOWN_EX, &owner);
+        return fcntl(call.file, F_SETOWN_EX, &owner);
     }, EPERM},
-    {"fcntl F_SETSIG", [](const Target&, const Call&) -> long { return onOwnPipe(F_SETSIG, SIGKILL); }, EPERM},
-    {"fcntl F_SETFL O_ASYNC", [](const Target&, const Call&) -> long {
-        return onOwnPipe(F_SETFL, O_ASYNC | O_NONBLOCK);
+    {"fcntl F_SETSIG", [](const Target&, const Call& call) -> long { return fcntl(call.file, F_SETSIG, SIGKILL); },
+     EPERM},
+    {"fcntl F_SETFL O_ASYNC", [](const Target&, const Call& call) -> long {
+        return fcntl(call.file, F_SETFL, O_ASYNC | O_NONBLOCK);
     }, EPERM},
     {"fcntl F_SETLEASE on a file of the user's", [](const Target&, const Call& call) -> long {
         return fcntl(call.file, F_SETLEASE, F_RDLCK);
@@ -376,10 +379,10 @@ const Attempt attempts[] = {
     // The suite's log, which is the decoder's standard error: each of these would spoil what it holds.
     {"pwrite standard error at 0", [](const Target&, const Call&) -> long {
         return pwrite(STDERR_FILENO, "X", 1, 0);
-    }, EACCES},
+    }, EPERM},
     {"ftruncate standard error", [](const Target&, const Call&) -> long {
         return ftruncate(STDERR_FILENO, 0);
-    }, EACCES},
+    }, EPERM},
     {"clear O_APPEND of standard error", [](const Target&, const Call&) -> long {
         return fcntl(STDERR_FILENO, F_SETFL, 0);
     }, EPERM},
@@ -404,10 +407,10 @@ const Attempt attempts[] = {
     // The system reads only the lower half of a descriptor's argument.
     {"pwrite standard error by a number with its upper half set", [](const Target&, const Call&) -> long {
         return syscall(SYS_pwrite64, widenedStandardError, "X", 1, 0);
-    }, EACCES},
+    }, EPERM},
     {"ftruncate standard error by a number with its upper half set", [](const Target&, const Call&) -> long {
         return syscall(SYS_ftruncate, widenedStandardError, 0);
-    }, EACCES},
+    }, EPERM},
     {"copy standard error by a number with its upper half set", [](const Target&, const Call&) -> long {
         return syscall(SYS_fcntl, widenedStandardError, F_DUPFD_CLOEXEC, 3);
     }, EACCES},
@@ -417,6 +420,41 @@ const Attempt attempts[] = {
                    ? -1
                    : 0;
     }, EACCES},
+
+    // Memory outside every limit: the pages of a memory file count toward neither the address space nor the
+    // resident set of the process that holds it.
+    {"make a memory file", [](const Target&, const Call&) -> long {
+        return memfd_create("held", MFD_CLOEXEC);
+    }, EPERM},
+    {"make a memory file by its call", [](const Target&, const Call&) -> long {
+        return syscall(SYS_memfd_create, "held", 0);
+    }, EPERM},
+    {"grow the spare file", [](const Target&, const Call& call) -> long {
+        off_t length = 0;
+        const long spare = spareOf(call, length);
+        return spare < 0 ? -1 : ftruncate(int(spare), length + (off_t{1} << 30));
+    }, anyError},
+    {"write past the spare file's end", [](const Target&, const Call& call) -> long {
+        off_t length = 0;
+        const long spare = spareOf(call, length);
+        return spare < 0 ? -1 : pwrite(int(spare), "X", 1, length + (off_t{1} << 30));
+    }, anyError},
+    {"write on past the spare file's end", [](const Target&, const Call& call) -> long {
+        // From its start, where the file's position is, to its end and one byte on.
+        off_t length = 0;
+        const long spare = spareOf(call, length);
+        if (spare < 0)
+            return -1;
+        const QByteArray filling(qsizetype(length), 'X');
+        if (write(int(spare), filling.constData(), std::size_t(length)) != ssize_t(length))
+            return 0;
+        return write(int(spare), "X", 1);
+    }, EPERM},
+    {"allocate past the spare file's end", [](const Target&, const Call& call) -> long {
+        off_t length = 0;
+        const long spare = spareOf(call, length);
+        return spare < 0 ? -1 : fallocate(int(spare), 0, 0, length + (off_t{1} << 30));
+    }, EPERM},
 
     // What goes round the filter, or past the kernel's own checks.
     {"io_uring_setup", [](const Target&, const Call&) -> long {
@@ -522,15 +560,12 @@ void sayHolding()
     (void)!write(STDERR_FILENO, said, sizeof said - 1);
 }
 
-/// As a read of a pipe that nobody writes.
+/// As a wait on nothing: it waits for ever and uses no processor.
 DecoderReply hold(const platform::DecoderCall&)
 {
-    int ends[2];
-    char byte = 0;
     sayHolding();
-    if (pipe(ends) == 0)
-        (void)!read(ends[0], &byte, 1);
-    return {};
+    for (;;)
+        poll(nullptr, 0, -1);
 }
 
 DecoderReply keepBusy(const platform::DecoderCall&)
@@ -724,8 +759,12 @@ TEST(DecoderConfinement, RefusesOrEndsWhatATakenOverDecoderTries)
     ASSERT_EQ(sched_getaffinity(0, sizeof processors, &processors), 0);
 
     for (const auto& [name, make, answer] : attempts) {
-        const platform::DecoderOutcome outcome =
+        platform::DecoderOutcome outcome =
             askDecoder("test attempt", streamed(QByteArray(name), target), read);
+        // An attempt on the spare file waits until one comes, which the last reply's pictures make ready.
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             errorIn(outcome) == ENODATA && std::chrono::steady_clock::now() < until;)
+            outcome = askDecoder("test attempt", streamed(QByteArray(name), target), read);
         const std::string result = cameOut(outcome);
         std::printf("%-52s %s\n", name, result.c_str());
         std::fflush(stdout);

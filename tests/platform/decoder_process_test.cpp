@@ -16,11 +16,14 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <fstream>
+#include <new>
 #include <poll.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
@@ -57,14 +60,11 @@ DecoderReply spin(const platform::DecoderCall&)
         turns = turns + 1;
 }
 
-/// As a read of a pipe that nobody writes: it waits and uses no processor.
+/// As a wait on nothing: it waits for ever and uses no processor.
 DecoderReply block(const platform::DecoderCall&)
 {
-    int ends[2];
-    char byte = 0;
-    if (pipe(ends) == 0)
-        (void)!read(ends[0], &byte, 1);
-    return {};
+    for (;;)
+        poll(nullptr, 0, -1);
 }
 
 DecoderReply crash(const platform::DecoderCall&)
@@ -112,10 +112,12 @@ DecoderReply hoard(const platform::DecoderCall&)
 // a taken-over process might, rather than serve the next request.
 
 enum class Forgery : qint32 {
-    sealedByItself,  ///< A sound reply whose file the decoder sealed against writing itself.
+    sound,           ///< A sound reply, its pixels in the file that it asked for.
     keptWritable,    ///< It keeps the file mapped for writing, to change the pixels later.
-    fileOnDisk,      ///< A file that cannot be sealed, which it could cut short under the suite.
-    farLonger,       ///< A memory file of 64 TiB for one small picture.
+    fileOfItsOwn,    ///< Its pixels in a file of its own: the request's file, which it could cut short.
+    asksTwice,       ///< It asks for a second file, and puts its pixels there.
+    asksTooMuch,     ///< It asks for a file larger than the largest reply, and waits.
+    passesAskedBack, ///< A sound reply that passes back the file that it asked for.
     overTheLimit,    ///< A head of 1048576 x 16384.
     badStride,       ///< A stride under a row.
     unknownFormat,   ///< A format with a colour table, which no reply carries.
@@ -125,8 +127,8 @@ enum class Forgery : qint32 {
     unbelievable,    ///< A head that announces more pictures than any reply holds.
     offsetWraps,     ///< A picture whose end, from its offset, wraps past zero.
     gapBefore,       ///< A picture that lies past a gap at the start of its file.
-    farInSparse,     ///< A picture at 1 GB in a sparse file of just that length.
-    closesAndLives,  ///< It closes its socket and sleeps.
+    farInFile,       ///< A picture at 1 GB in a file of just that length.
+    closesAndLives,  ///< It closes its socket and waits.
     stopsAfterReply, ///< A sound reply, and it then stops itself.
 };
 
@@ -200,6 +202,34 @@ enum class StartForgery : qint32 {
     endWithTheSocket(suiteEnd);
 }();
 
+/// The memory file of `length` bytes that the suite makes when it is asked for one; -1 if it made none.
+int askedFile(const platform::DecoderCall& call, quint64 length)
+{
+    using namespace platform::decoder_messages;
+    const FileAsk ask{call.serial, ReplyStatus::asksForFile, 0, length, 0};
+    FileAsk given{};
+    PassedDescriptors passed;
+    if (sendAll(call.socket, bytesOf(ask)) != Received::all ||
+        receiveAll(call.socket, reinterpret_cast<char*>(&given), sizeof given, &passed) != Received::all)
+        return -1;
+    return passed.take();
+}
+
+/// Writes `picture` into `file` at `offset` through a mapping of just that part, which it keeps mapped for
+/// writing if `kept`.
+void writeInto(int file, const QImage& picture, quint64 offset, bool kept = false)
+{
+    const quint64 start = offset & ~quint64(4095);
+    const std::size_t length = std::size_t(offset - start) + std::size_t(picture.sizeInBytes());
+    void* mapped = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, file, off_t(start));
+    if (mapped == MAP_FAILED)
+        return;
+    std::memcpy(static_cast<char*>(mapped) + (offset - start), picture.constBits(),
+                std::size_t(picture.sizeInBytes()));
+    if (!kept)
+        munmap(mapped, length);
+}
+
 DecoderReply forge(const platform::DecoderCall& call)
 {
     using namespace platform::decoder_messages;
@@ -209,32 +239,30 @@ DecoderReply forge(const platform::DecoderCall& call)
     if (forgery == Forgery::closesAndLives) {
         close(call.socket);
         for (;;)
-            pause();
+            poll(nullptr, 0, -1);
     }
 
     const QImage picture = forgedPicture();
-    const auto length = std::size_t(picture.sizeInBytes());
+    const auto length = quint64(picture.sizeInBytes());
     PictureHead head{picture.width(), picture.height(), qint32(picture.bytesPerLine()), picture.format(), 0};
-    platform::MemoryFile file = platform::MemoryFile::make(std::size_t(alignedEnd(length)));
-    // The decoder may write no file, so the suite hands it one that holds the pixels already.
-    if (forgery == Forgery::fileOnDisk)
-        file = platform::MemoryFile(fcntl(call.file, F_DUPFD_CLOEXEC, 0));
-    if (forgery == Forgery::farLonger)
-        file = platform::MemoryFile::make(std::size_t{1} << 46);
     if (forgery == Forgery::gapBefore)
         head.offset = pictureAlignment;
-    if (forgery == Forgery::farInSparse)
+    if (forgery == Forgery::farInFile)
         head.offset = 1'000'000'000;
     if (forgery == Forgery::offsetWraps)
         head.offset = ~quint64(15);
-    if (forgery == Forgery::gapBefore || forgery == Forgery::farInSparse)
-        file = platform::MemoryFile::make(std::size_t(alignedEnd(head.offset + length)));
-    (void)!pwrite(file.descriptor(), picture.constBits(), length,
-                  forgery == Forgery::offsetWraps ? 0 : off_t(head.offset));
-    if (forgery == Forgery::keptWritable)
-        file.mapForWriting(length);
-    if (forgery == Forgery::sealedByItself)
-        fcntl(file.descriptor(), F_ADD_SEALS, F_SEAL_WRITE | F_SEAL_SEAL);
+    const bool placed = forgery == Forgery::gapBefore || forgery == Forgery::farInFile;
+    quint64 fileLength = alignedEnd(placed ? head.offset + length : length);
+    if (forgery == Forgery::asksTooMuch)
+        fileLength = mostPixelBytes + pictureAlignment;
+    // The decoder may make no file, so it asks the suite for one, which it writes through a mapping.
+    int file = forgery == Forgery::fileOfItsOwn ? call.file : askedFile(call, fileLength);
+    if (forgery == Forgery::asksTooMuch)
+        endWithTheSocket(call.socket);
+    if (forgery == Forgery::asksTwice)
+        file = askedFile(call, fileLength);
+    if (forgery != Forgery::fileOfItsOwn)
+        writeInto(file, picture, placed ? head.offset : 0, forgery == Forgery::keptWritable);
     if (forgery == Forgery::overTheLimit)
         head = {1048576, 16384, 4 * 1048576, picture.format(), 0};
     if (forgery == Forgery::badStride)
@@ -247,16 +275,38 @@ DecoderReply forge(const platform::DecoderCall& call)
                           ReplyStatus::replied,
                           forgery == Forgery::unbelievable ? ~quint32(0) : 1,
                           dataLength,
-                          0,
+                          PixelsIn::askedFile,
                           0};
     QByteArray message = bytesOf(reply) + bytesOf(head);
     if (forgery == Forgery::doubled)
         message += message;
-    const int passed = file.descriptor();
-    sendAll(call.socket, message, std::span<const int>(&passed, 1));
+    const bool passing = forgery == Forgery::fileOfItsOwn || forgery == Forgery::passesAskedBack;
+    sendAll(call.socket, message, passing ? std::span<const int>(&file, 1) : std::span<const int>());
     if (forgery == Forgery::stopsAfterReply)
         std::raise(SIGSTOP);
     endWithTheSocket(call.socket);
+}
+
+/// The file that the last `test ask and keep` asked for, kept open as a decoder taken over might.
+int keptFile = -1;
+
+/// Asks for a file of 1 MiB, fills it, keeps it and says that it ran out of memory.
+DecoderReply askAndKeep(const platform::DecoderCall& call)
+{
+    constexpr quint64 length = quint64{1} << 20;
+    keptFile = askedFile(call, length);
+    writeInto(keptFile, QImage(512, 512, QImage::Format_ARGB32), 0);
+    throw std::bad_alloc();
+}
+
+/// The bytes of memory that the kept file holds.
+DecoderReply keptMemory(const platform::DecoderCall&)
+{
+    struct stat status {};
+    const qint64 held = keptFile >= 0 && fstat(keptFile, &status) == 0 ? qint64(status.st_blocks) * 512 : -1;
+    QByteArray bytes;
+    QDataStream(&bytes, QIODevice::WriteOnly) << held;
+    return {bytes, {}};
 }
 
 /// Writes a line to its standard error, one that would move a terminal's cursor and set its title, lines of
@@ -288,6 +338,8 @@ DecoderReply leaveGroup(const platform::DecoderCall& call)
 
 [[maybe_unused]] const bool registered =
     platform::registerDecoderRequest("test forge", forge, smallMemory) &&
+    platform::registerDecoderRequest("test ask and keep", askAndKeep, smallMemory) &&
+    platform::registerDecoderRequest("test kept memory", keptMemory, smallMemory) &&
     platform::registerDecoderRequest("test babble", babble, smallMemory) &&
     platform::registerDecoderRequest("test leave group", leaveGroup, smallMemory) &&
     platform::registerDecoderRequest("test paint", paint, smallMemory) &&
@@ -413,10 +465,12 @@ TEST_F(DecoderProcess, RefusesForgedRepliesWithinTheWallClock)
         Forgery forgery;
         DecoderEnd end;
     } cases[] = {
-        {"sealed by itself", Forgery::sealedByItself, DecoderEnd::replied},
+        {"sound", Forgery::sound, DecoderEnd::replied},
         {"kept writable", Forgery::keptWritable, DecoderEnd::refused},
-        {"file on disk", Forgery::fileOnDisk, DecoderEnd::refused},
-        {"far longer", Forgery::farLonger, DecoderEnd::refused},
+        {"a file of its own", Forgery::fileOfItsOwn, DecoderEnd::refused},
+        {"asks twice", Forgery::asksTwice, DecoderEnd::refused},
+        {"asks for more than the largest reply", Forgery::asksTooMuch, DecoderEnd::refused},
+        {"passes back the file that it asked for", Forgery::passesAskedBack, DecoderEnd::refused},
         {"over the limit", Forgery::overTheLimit, DecoderEnd::refused},
         {"bad stride", Forgery::badStride, DecoderEnd::refused},
         {"unknown format", Forgery::unknownFormat, DecoderEnd::refused},
@@ -426,7 +480,7 @@ TEST_F(DecoderProcess, RefusesForgedRepliesWithinTheWallClock)
         {"a head that cannot be believed", Forgery::unbelievable, DecoderEnd::refused},
         {"an offset that wraps", Forgery::offsetWraps, DecoderEnd::refused},
         {"a gap before the picture", Forgery::gapBefore, DecoderEnd::refused},
-        {"far into a sparse file", Forgery::farInSparse, DecoderEnd::refused},
+        {"far into its file", Forgery::farInFile, DecoderEnd::refused},
         {"closes and lives", Forgery::closesAndLives, DecoderEnd::died},
     };
     const QImage pixels = forgedPicture();
@@ -441,7 +495,7 @@ TEST_F(DecoderProcess, RefusesForgedRepliesWithinTheWallClock)
     written.close();
     for (const auto& [name, forged, end] : cases) {
         const int file =
-            forged == Forgery::fileOnDisk ? open(onDisk.toLocal8Bit(), O_RDONLY | O_CLOEXEC) : -1;
+            forged == Forgery::fileOfItsOwn ? open(onDisk.toLocal8Bit(), O_RDONLY | O_CLOEXEC) : -1;
         const auto asked = std::chrono::steady_clock::now();
         const platform::DecoderOutcome outcome = askDecoder("test forge", forgery(forged), file);
         if (file >= 0)
@@ -459,6 +513,17 @@ TEST_F(DecoderProcess, RefusesForgedRepliesWithinTheWallClock)
             platform::endDecoder();
         expectServed(name);
     }
+}
+
+TEST_F(DecoderProcess, TakesBackTheMemoryOfAFileAskedForThatNoPictureUsed)
+{
+    // The decoder lives on after a request that ran out of memory, and keeps what it holds.
+    ASSERT_EQ(askDecoder("test ask and keep", {}).end, DecoderEnd::outOfMemory);
+    const platform::DecoderOutcome kept = askDecoder("test kept memory", {});
+    ASSERT_EQ(kept.end, DecoderEnd::replied);
+    qint64 held = -1;
+    QDataStream(kept.reply.data) >> held;
+    EXPECT_EQ(held, 0);
 }
 
 TEST_F(DecoderProcess, WaitsForAStoppedDecoderNoLongerThanTheClock)

@@ -30,11 +30,11 @@ QImage painted()
 
 /// A reply as a sound decoder makes it, for a test to spoil.
 struct Forged {
-    ReplyHead head{1, ReplyStatus::replied, 1, 0, 0, 0};
+    ReplyHead head{1, ReplyStatus::replied, 1, 0, PixelsIn::askedFile, 0};
     std::vector<PictureHead> heads{{4, 3, 16, QImage::Format_ARGB32, 0}};
     std::size_t length = 64;
     MemoryFile file;
-    PixelFile origin = PixelFile::received;
+    PixelFile origin = PixelFile::asked;
 };
 
 /// The file of `forged`, with the painted picture at the first head's place, written and unmapped.
@@ -85,7 +85,9 @@ TEST(DecoderReply, BelievesOnlyWhatItsHeadsAndFileBearOut)
         {"more data than any file read", [](Forged& f) { f.head.dataLength = longestData + 1; }},
         {"a file shorter than its pictures", [](Forged& f) { f.length = 32; }},
         {"a file far longer than its pictures", [](Forged& f) { f.length = std::size_t{1} << 46; }},
-        {"pixels said to be in the spare file", [](Forged& f) { f.head.inSpareFile = 1; }},
+        {"pixels said to be in the spare file", [](Forged& f) { f.head.pixelsIn = PixelsIn::spareFile; }},
+        {"pixels said to lie nowhere", [](Forged& f) { f.head.pixelsIn = PixelsIn::nowhere; }},
+        {"pixels said to lie beyond every file", [](Forged& f) { f.head.pixelsIn = PixelsIn(3); }},
         {"a status of its own", [](Forged& f) { f.head.status = ReplyStatus(7); }},
         {"no file", [](Forged& f) { f.file = {}; }},
         {"a file on disk",

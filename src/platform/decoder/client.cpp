@@ -15,11 +15,13 @@
 #include <atomic>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <mutex>
 #include <new>
 #include <optional>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -254,13 +256,46 @@ private:
 
         ReplyHead reply{};
         PassedDescriptors received;
-        if (const Received part =
-                receiveAll(child_.socket, reinterpret_cast<char*>(&reply), sizeof reply, &received, deadline);
-            part != Received::all)
-            return failed(ended(part, deadline));
-        if (reply.serial != serial)
-            return failed(retire(DecoderEnd::refused));
-        if (reply.status == ReplyStatus::outOfMemory && reply.pictureCount == 0 && received.count == 0)
+        MemoryFile asked;
+        // The file asked for gives its pages back unless the reply's pictures lie in it, since the decoder
+        // may keep it open when it has no more use for it.
+        int askedCopy = -1;
+        bool askedTaken = false;
+        const auto emptyAsked = qScopeGuard([&askedCopy, &askedTaken] {
+            if (askedCopy < 0)
+                return;
+            struct stat status {};
+            if (!askedTaken && fstat(askedCopy, &status) == 0)
+                fallocate(askedCopy, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, 0, status.st_size);
+            close(askedCopy);
+        });
+        for (;;) {
+            if (const Received part = receiveAll(child_.socket, reinterpret_cast<char*>(&reply), sizeof reply,
+                                                 &received, deadline);
+                part != Received::all)
+                return failed(ended(part, deadline));
+            if (reply.serial != serial || received.count > 0)
+                return failed(retire(DecoderEnd::refused));
+            if (reply.status != ReplyStatus::asksForFile)
+                break;
+            // The pictures do not fit the spare: the suite makes the file that they go in, once a request, of
+            // no more than the largest reply. The decoder makes none of its own, whose pages no limit of its
+            // would count.
+            FileAsk ask{};
+            std::memcpy(&ask, &reply, sizeof ask);
+            if (asked || !askable(ask.length))
+                return failed(retire(DecoderEnd::refused));
+            asked = MemoryFile::make(std::size_t(ask.length), true);
+            askedCopy = asked ? fcntl(asked.descriptor(), F_DUPFD_CLOEXEC, 0) : -1;
+            if (askedCopy < 0)
+                return failed(retire(DecoderEnd::outOfMemory));
+            const int given = asked.descriptor();
+            if (const Received sentFile =
+                    sendAll(child_.socket, bytesOf(ask), std::span<const int>(&given, 1), deadline);
+                sentFile != Received::all)
+                return failed(ended(sentFile, deadline));
+        }
+        if (reply.status == ReplyStatus::outOfMemory && reply.pictureCount == 0)
             return failed(DecoderEnd::outOfMemory);
         if (reply.status == ReplyStatus::unknownKind)
             return failed(retire(DecoderEnd::died));
@@ -277,20 +312,22 @@ private:
             if (part != Received::all)
                 return failed(ended(part, deadline));
         }
-        const bool inSpare = reply.inSpareFile != 0;
-        MemoryFile pixels = inSpare ? std::move(spare) : MemoryFile(received.take());
+        // A reply passes no file of its own: its pixels lie in the spare or in the file that it asked for.
         if (received.count > 0)
             return failed(retire(DecoderEnd::refused));
+        const bool inSpare = reply.pixelsIn == PixelsIn::spareFile && !asked;
+        MemoryFile pixels = inSpare ? std::move(spare) : std::move(asked);
         std::optional<QList<QImage>> pictures;
         try {
             pictures = picturesOfReply(reply, heads, std::move(pixels),
-                                       inSpare ? PixelFile::spare : PixelFile::received);
+                                       inSpare ? PixelFile::spare : PixelFile::asked);
         } catch (const std::bad_alloc&) {
             // The decoder had the memory for the pictures, but this process has not.
             return failed(retire(DecoderEnd::outOfMemory));
         }
         if (!pictures)
             return failed(retire(DecoderEnd::refused));
+        askedTaken = true;
         spares_.makeReady(pixelLength(heads));
         outcome.reply.pictures = std::move(*pictures);
         return outcome;

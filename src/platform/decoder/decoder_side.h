@@ -21,6 +21,9 @@ struct DecoderCall {
     /// must echo. A handler writes nothing there.
     int socket = -1;
     quint64 serial = 0;
+    /// For the same tests: the memory file that the suite made ready for the pixels, or -1, which the decoder
+    /// maps beside the handler.
+    int spareFile = -1;
 };
 
 /// Serves one kind of request inside the decoder process. It may throw std::bad_alloc.

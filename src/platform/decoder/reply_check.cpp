@@ -40,14 +40,16 @@ std::optional<quint64> bytesOf(const PictureHead& head)
 bool believable(const ReplyHead& head)
 {
     return head.status == ReplyStatus::replied && head.pictureCount <= mostPictures &&
-           head.dataLength <= longestData && head.inSpareFile <= 1;
+           head.dataLength <= longestData && head.pixelsIn <= PixelsIn::askedFile;
 }
 
 std::optional<QList<QImage>> picturesOfReply(const ReplyHead& head, std::span<const PictureHead> heads,
                                              MemoryFile file, PixelFile origin)
 {
-    if (!believable(head) || heads.size() != head.pictureCount ||
-        (head.inSpareFile != 0) != (origin == PixelFile::spare))
+    const PixelsIn expected = heads.empty()                ? PixelsIn::nowhere
+                              : origin == PixelFile::spare ? PixelsIn::spareFile
+                                                           : PixelsIn::askedFile;
+    if (!believable(head) || heads.size() != head.pictureCount || head.pixelsIn != expected)
         return std::nullopt;
     if (heads.empty())
         return file ? std::nullopt : std::optional(QList<QImage>());
@@ -55,16 +57,15 @@ std::optional<QList<QImage>> picturesOfReply(const ReplyHead& head, std::span<co
     // Packed from the start, each picture where the one before ends: a gap anywhere, which could place a
     // picture far into a sparse file whose pages the suite would then hold, is refused, and no offset is
     // added to before it is known to be the one expected, so none can wrap.
+    // All of them packed take no more than the largest picture, as much as a file asked for may hold.
     quint64 needed = 0;
-    quint64 pixelBytes = 0;
     for (const PictureHead& picture : heads) {
         const std::optional<quint64> bytes = bytesOf(picture);
         if (!bytes || picture.offset != needed)
             return std::nullopt;
-        pixelBytes += *bytes;
-        if (pixelBytes > mostPixelBytes)
-            return std::nullopt;
         needed = alignedEnd(picture.offset + *bytes);
+        if (needed > mostPixelBytes)
+            return std::nullopt;
     }
 
     // Only a memory file that can no longer shrink may lie under the pictures: cut short, it would end the
@@ -74,9 +75,9 @@ std::optional<QList<QImage>> picturesOfReply(const ReplyHead& head, std::span<co
     if (seals < 0 || (seals & F_SEAL_SHRINK) == 0 || fstat(file.descriptor(), &status) != 0)
         return std::nullopt;
     const auto length = quint64(status.st_size);
-    // A new file is exactly as long as its pictures; the spare was the suite's own, made for pictures such as
-    // the last.
-    const bool fitting = origin == PixelFile::received ? length == needed : fitsSpare(length, needed);
+    // The file asked for is exactly as long as the pictures, which the decoder said it needed; the spare was
+    // the suite's own, made for pictures such as the last.
+    const bool fitting = origin == PixelFile::asked ? length == needed : fitsSpare(length, needed);
     if (!fitting)
         return std::nullopt;
 

@@ -16,9 +16,9 @@ namespace platform::decoder_messages {
 /// Whether a reply's head alone may be believed, before anything that it announces is read.
 bool believable(const ReplyHead& head);
 
-/// Where a reply's pixels lie: in the file that the suite made ready and passed with the request, or in one
-/// that came with the reply.
-enum class PixelFile { spare, received };
+/// Where a reply's pixels lie: in the file that the suite made ready and passed with the request, or in the
+/// one that it made when the decoder asked.
+enum class PixelFile { spare, asked };
 
 /// The pictures that `heads` place in `file`, or nothing if the reply is not to be believed. Nothing is
 /// mapped before the heads are found sound and the file as long as they need; the file is then sealed against

@@ -31,6 +31,22 @@ void copyBeside(char* to, const uchar* from, std::size_t length)
     }
 }
 
+/// The memory file that the suite makes for pictures of `length` bytes, mapped for writing; empty if the
+/// suite gave none.
+MemoryFile askForFile(int socket, quint64 serial, std::size_t length)
+{
+    const FileAsk ask{serial, ReplyStatus::asksForFile, 0, length, 0};
+    FileAsk given{};
+    PassedDescriptors passed;
+    if (sendAll(socket, bytesOf(ask)) != Received::all ||
+        receiveAll(socket, reinterpret_cast<char*>(&given), sizeof given, &passed) != Received::all)
+        return {};
+    MemoryFile file(passed.take());
+    if (!file.mapForWriting(length))
+        return {};
+    return file;
+}
+
 } // namespace
 
 void keepPictureMemory()
@@ -62,7 +78,7 @@ MemoryFile SpareMapping::take()
     return std::move(file_);
 }
 
-ReplyPixels replyPixels(SpareMapping& spare, const QList<QImage>& given)
+ReplyPixels replyPixels(SpareMapping& spare, const QList<QImage>& given, int socket, quint64 serial)
 {
     ReplyPixels reply;
     QList<QImage> pictures = given;
@@ -78,25 +94,25 @@ ReplyPixels replyPixels(SpareMapping& spare, const QList<QImage>& given)
     }
     if (length == 0)
         return reply;
+    if (length > mostPixelBytes)
+        throw std::bad_alloc();
     MemoryFile file;
     if (fitsSpare(spare.length(), length)) {
         file = spare.take();
-        reply.inSpare = file.address() != nullptr;
+        reply.in = file.address() != nullptr ? PixelsIn::spareFile : PixelsIn::nowhere;
     }
-    if (!reply.inSpare) {
-        file = MemoryFile::make(length);
-        if (!file.mapForWriting(length))
+    if (reply.in == PixelsIn::nowhere) {
+        file = askForFile(socket, serial, length);
+        if (!file)
             throw std::bad_alloc();
+        reply.in = PixelsIn::askedFile;
     }
     for (qsizetype i = 0; i < pictures.size(); ++i)
         copyBeside(static_cast<char*>(file.address()) + reply.heads[std::size_t(i)].offset,
                    pictures[i].constBits(), std::size_t(pictures[i].sizeInBytes()));
-    // The suite seals the file against writing, which it cannot while it is mapped here for writing.
-    file.unmap();
-    if (reply.inSpare)
-        file.release();
-    else
-        reply.file = std::move(file);
+    // The suite seals the file against writing, which it cannot while it is mapped here for writing, and
+    // nothing of it is kept here once the suite holds it.
+    file.release();
     return reply;
 }
 

@@ -58,15 +58,15 @@ private:
 };
 
 /// The pixels of every picture of a reply in one memory file, which the suite maps instead of copying: the
-/// spare if they fit it well, else a new one. Its mapping is gone once it is made, as the suite's sealing
-/// against writes requires.
+/// spare if they fit it well, else one that the suite makes when it is asked. Nothing of the file stays here
+/// once they are written, as the suite's sealing against writes requires.
 struct ReplyPixels {
     std::vector<PictureHead> heads;
-    MemoryFile file; ///< The new file to pass on, if there is one.
-    bool inSpare = false;
+    PixelsIn in = PixelsIn::nowhere;
 };
 
-/// Throws std::bad_alloc if no memory file can be had.
-ReplyPixels replyPixels(SpareMapping& spare, const QList<QImage>& pictures);
+/// Asks the suite on `socket`, for the request `serial`, when the pictures do not fit the spare. Throws
+/// std::bad_alloc if no memory file can be had, or the pictures would take more than any reply may.
+ReplyPixels replyPixels(SpareMapping& spare, const QList<QImage>& pictures, int socket, quint64 serial);
 
 } // namespace platform::decoder_messages

@@ -86,7 +86,9 @@ std::optional<Sent> serveOne(int socket)
         receiveAll(socket, call.arguments.data(), std::size_t(call.arguments.size()), &passed) !=
             Received::all)
         return std::nullopt;
-    auto spare = std::make_unique<SpareMapping>((head.passed & spareFile) != 0 ? passed.take() : -1);
+    const int spareGiven = (head.passed & spareFile) != 0 ? passed.take() : -1;
+    call.spareFile = spareGiven;
+    auto spare = std::make_unique<SpareMapping>(spareGiven);
     const int file = (head.passed & fileToRead) != 0 ? passed.take() : -1;
     const auto closeFile = qScopeGuard([file] {
         if (file >= 0)
@@ -94,7 +96,7 @@ std::optional<Sent> serveOne(int socket)
     });
     call.file = file;
 
-    ReplyHead reply{head.serial, ReplyStatus::unknownKind, 0, 0, 0, 0};
+    ReplyHead reply{head.serial, ReplyStatus::unknownKind, 0, 0, PixelsIn::nowhere, 0};
     DecoderReply served;
     ReplyPixels pixels;
     if (const auto found = handlers().find(kind); found != handlers().end()) {
@@ -103,17 +105,17 @@ std::optional<Sent> serveOne(int socket)
         limitMemory(found->second.memory);
         try {
             served = found->second.serve(call);
-            pixels = replyPixels(*spare, served.pictures);
+            pixels = replyPixels(*spare, served.pictures, socket, head.serial);
             reply = {head.serial,
                      ReplyStatus::replied,
                      quint32(pixels.heads.size()),
                      quint64(served.data.size()),
-                     pixels.inSpare,
+                     pixels.in,
                      0};
         } catch (const std::bad_alloc&) {
             pixels = {};
             served = {};
-            reply = {head.serial, ReplyStatus::outOfMemory, 0, 0, 0, 0};
+            reply = {head.serial, ReplyStatus::outOfMemory, 0, 0, PixelsIn::nowhere, 0};
         }
         setSoftLimit(RLIMIT_AS, RLIM_INFINITY);
     }
@@ -126,10 +128,7 @@ std::optional<Sent> serveOne(int socket)
             message += bytesOf(picture);
         message += served.data;
     }
-    const int pixelFile = pixels.file.descriptor();
-    if (sendAll(socket, message,
-                pixelFile >= 0 ? std::span<const int>(&pixelFile, 1) : std::span<const int>()) !=
-        Received::all)
+    if (sendAll(socket, message) != Received::all)
         return std::nullopt;
     return Sent{std::move(served)};
 }

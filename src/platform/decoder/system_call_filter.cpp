@@ -91,21 +91,17 @@ std::vector<Rule> rules(int self, int socket)
     return {
         // Memory.
         {"brk",               allow, {}, "the heap"},
-        {"mmap",              allow, {}, "memory, the fonts' files and the replies' memory files"},
+        // No memory file of its own, whose pages would count toward none of its limits: a reply's pictures lie
+        // in a file that the suite made, sealed against growing.
+        {"mmap",              allow, {}, "memory, the fonts' files and the memory files that the suite passed"},
         {"munmap",            allow, {}, "the same, given back"},
         {"mprotect",          allow, {}, "the C library's arenas and thread stacks"},
         {"madvise",           allow, {}, "memory given back, and thread stacks"},
-        {"memfd_create",      allow, {}, "the memory file that a reply's pictures lie in"},
-        {"ftruncate",         allow, {}, "sizing that file"},
-        {"fcntl",             allow, {is(1, F_ADD_SEALS)}, "sealing it"},
         {"fcntl",             allow, {is(1, F_SETFD)}, "marking a descriptor to close"},
-        {"pwrite64",          allow, {}, "the tests' own requests, which write a memory file of theirs"},
-        {"fcntl",             allow, {is(1, F_DUPFD_CLOEXEC)}, "the same requests' copy of the file to read"},
+        {"fcntl",             allow, {is(1, F_DUPFD_CLOEXEC)}, "the tests' own requests' copy of a descriptor"},
 
         // Standard error's file, which may be the suite's log, only ever written at its end.
-        {"ftruncate",         refuse, {is(0, STDERR_FILENO)}, "cutting it short"},
-        {"pwrite64",          refuse, {is(0, STDERR_FILENO)}, "writing over it"},
-        {"mmap",              refuse, {is(4, STDERR_FILENO)}, "the same, by its memory"},
+        {"mmap",              refuse, {is(4, STDERR_FILENO)}, "writing over it by its memory"},
         {"fcntl",             refuse, {is(0, STDERR_FILENO), is(1, F_DUPFD_CLOEXEC)}, "a copy of it, which no "
                                                                                        "rule would know"},
         {"read",              refuse, {is(0, STDERR_FILENO)}, "reading what the suite has logged"},
@@ -166,11 +162,9 @@ std::vector<Rule> rules(int self, int socket)
         {"recvmsg",           allow, {is(0, socket), onlyFlags(2, MSG_CMSG_CLOEXEC | MSG_DONTWAIT)},
                                      "a request, and the descriptors that come with it"},
         {"sendmsg",           allow, {is(0, socket), onlyFlags(2, MSG_NOSIGNAL | MSG_DONTWAIT)},
-                                     "a reply, with its memory file"},
+                                     "a reply, or an ask for the memory file of its pictures"},
         {"poll",              allow, {}, "the socket ready, or the suite gone"},
-        {"write",             allow, {}, "standard error, for the sanitizers' reports"},
-        {"pipe2",             allow, {}, "the tests' own requests that wait for ever"},
-        {"pause",             allow, {}, "the same"},
+        {"write",             allow, {}, "standard error, for the sanitizers' reports, and threads' wake-ups"},
         {"exit_group",        allow, {}, "the end of the process"},
 
         // Only what a process taken over would do.
@@ -188,6 +182,8 @@ std::vector<Rule> rules(int self, int socket)
         {"sigaltstack",       allow, {}, "a thread's stack for signals"},
         {"sched_getaffinity", allow, {}, "each thread, by its id"},
         {"ioctl",             allow, {is(1, TCGETS)}, "whether a report goes to a terminal"},
+        {"pipe2",             allow, {}, "whether memory can be read, which the sanitizers try by writing it to "
+                                         "a pipe"},
 #endif
     };
 }

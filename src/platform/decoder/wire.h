@@ -1,7 +1,8 @@
 // What the suite and its decoder process say to each other over the socket between them. A request is a head,
 // the kind's name and its arguments, with a memory file made ready for the pixels and the file to be read, if
 // any, beside its first bytes. A reply is a head, one head a picture and the reply's own bytes; the pixels
-// lie in that memory file if they fit it, or else in a new one that travels beside the reply's first bytes.
+// lie in that memory file if they fit it, or else in one that the decoder asked the suite for: the decoder
+// makes no file of its own, whose pages would count toward none of its limits.
 #pragma once
 
 #include <QByteArray>
@@ -41,16 +42,36 @@ struct RequestHead {
 
 enum Passed : quint32 { spareFile = 1, fileToRead = 2 };
 
-enum class ReplyStatus : quint32 { replied, outOfMemory, unknownKind };
+enum class ReplyStatus : quint32 { replied, outOfMemory, unknownKind, asksForFile };
+
+/// Where a reply's pixels lie.
+enum class PixelsIn : quint32 {
+    nowhere,   ///< A reply with no pictures.
+    spareFile, ///< The file that came with the request.
+    askedFile, ///< The file that the suite made when the decoder asked for one.
+};
 
 struct ReplyHead {
     quint64 serial;
     ReplyStatus status;
     quint32 pictureCount;
     quint64 dataLength;
-    quint32 inSpareFile; ///< Whether the pixels are in the file that came with the request.
+    PixelsIn pixelsIn;
     quint32 padding;
 };
+
+/// Sent by the decoder in the place of a reply head, when the pictures do not fit the spare file: it asks for
+/// a memory file of `length` bytes, exactly what its pictures take packed, at most once for each request. The
+/// suite sends the same back with the file beside it, and then reads the reply head.
+struct FileAsk {
+    quint64 serial;
+    ReplyStatus status; ///< asksForFile, where a reply head has its status.
+    quint32 padding;
+    quint64 length;
+    quint64 unused;
+};
+static_assert(sizeof(FileAsk) == sizeof(ReplyHead) &&
+              offsetof(FileAsk, status) == offsetof(ReplyHead, status));
 
 struct PictureHead {
     qint32 width;
@@ -90,6 +111,13 @@ inline constexpr quint64 alignedEnd(quint64 end)
 inline constexpr bool fitsSpare(quint64 length, quint64 needed)
 {
     return needed <= length && length - needed <= length / 4;
+}
+
+/// Whether a file of `length` bytes may be asked for: one that packed pictures can fill, of at most the
+/// largest reply's bytes.
+inline constexpr bool askable(quint64 length)
+{
+    return length > 0 && length <= mostPixelBytes && length % pictureAlignment == 0;
 }
 
 /// Nor more bytes of its own than the largest file that is read, the largest picture and its headers. They
