@@ -206,7 +206,7 @@ private:
         // A wheel event that the application sends goes to its receiver alone.
         auto& wheel = static_cast<QWheelEvent&>(event);
         for (QWidget* receiver = control; receiver; receiver = receiver->parentWidget()) {
-            QWheelEvent here(receiver->mapFrom(control, wheel.position()), wheel.globalPosition(),
+            QWheelEvent here(control->mapTo(receiver, wheel.position()), wheel.globalPosition(),
                              wheel.pixelDelta(), wheel.angleDelta(), wheel.buttons(), wheel.modifiers(),
                              wheel.phase(), wheel.inverted(), wheel.source(), wheel.pointingDevice());
             here.setAccepted(false);

@@ -214,6 +214,11 @@ TEST(InputDuringARead, ActsOnceTheOpenHasEndedAsItWouldGivenThen)
          .read = largePicture,
          .give = {clickOnControl("IBd1")},
          .shows = "ToolRedo"},
+        {.input = "a turn of the wheel over a picture that is too large",
+         .read = largePicture,
+         .give = {[](RunningEditor& editor) {
+             turnWheel(editor.control("Pic1"), {40, 40}, 3);
+         }}},
         {.input = "the invitation's balloon", .give = {clickOnControl("Label11")}, .shows = "ToolRedo"},
         {.input = "Ctrl+S and a close of the shell",
          .give = {key(Qt::Key_S, Qt::ControlModifier),

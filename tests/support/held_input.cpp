@@ -101,6 +101,13 @@ void drag(const QWidget& control, QPoint from, QPoint to, Qt::MouseButton button
     send(to, Qt::NoButton, QEvent::MouseButtonRelease);
 }
 
+void turnWheel(const QWidget& control, QPoint at, int notches)
+{
+    QWindow* window = control.window()->windowHandle();
+    QWindowSystemInterface::handleWheelEvent(window, control.mapTo(control.window(), at),
+                                             control.mapToGlobal(at), QPoint(), QPoint(0, -120 * notches));
+}
+
 void askToClose(QWindow* window)
 {
     QWindowSystemInterface::handleCloseEvent<Delivery>(window);

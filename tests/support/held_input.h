@@ -36,6 +36,9 @@ void clickOn(const QWidget& control);
 /// A press of this button at one point of the control, a few moves to the other, and the release there.
 void drag(const QWidget& control, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton);
 
+/// The wheel turned towards the user by `notches` at one point of the control.
+void turnWheel(const QWidget& control, QPoint at, int notches);
+
 /// What the desktop sends when the user closes a window: the close box, Alt+F4 or the window manager's menu.
 void askToClose(QWindow* window);
 
