@@ -71,7 +71,7 @@ milliseconds longestProcessorBudget()
 
 void holdToFileBudget(qint64 length)
 {
-    platform::allowThisRequest(fileBudget(length));
+    platform::allowBeforeTheSize(fileBudget(length));
 }
 
 void holdToBudget(Coding coding, qint64 pixels)

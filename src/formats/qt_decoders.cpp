@@ -215,6 +215,7 @@ bool hasLittlePngText(QByteArrayView icon)
 std::optional<QByteArray> checkEntryPicture(const QByteArray& bytes, const QByteArray& format)
 {
     try {
+        holdToFileBudget(bytes.size());
         // Qt's readers decode it apart from the suite's own, so the budget of its size is given here.
         if (format == "jpeg") {
             const JpegScans scans = checkedJpegScans(bytes);

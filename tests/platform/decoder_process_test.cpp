@@ -420,7 +420,10 @@ TEST_F(DecoderProcess, HoldsARequestToTheBudgetThatItGivesItselfAndNoOther)
     EXPECT_EQ(ask(0, 800), DecoderEnd::replied);
     // Until a file tells its size, a request has the shortest budget; a size known gives it more.
     EXPECT_EQ(ask(0, -1), DecoderEnd::outOfTime);
-    EXPECT_EQ(ask(0, platform::firstBudget.count() + 500, 1'000), DecoderEnd::replied);
+    EXPECT_EQ(ask(0, platform::firstBudget.count() + 500, platform::firstBudget.count() + 1'000),
+              DecoderEnd::replied);
+    // The size's budget takes the place of what is left of the shortest; nothing of that is carried over.
+    EXPECT_EQ(ask(0, 1'000, 300), DecoderEnd::outOfTime);
     EXPECT_EQ(ask(200, -1, 300), DecoderEnd::outOfTime);
 }
 

@@ -41,9 +41,15 @@ inline constexpr std::chrono::milliseconds firstBudget{2'000};
 /// a request that runs over ends as out of time. Elsewhere it does nothing.
 void limitThisRequest(std::chrono::milliseconds budget);
 
-/// In the decoder process, gives the request being served `more` processor time beyond what it has, once its
-/// file has said what a picture in it will cost. Elsewhere it does nothing.
+/// In the decoder process, gives the request being served `more` processor time once its file has said what a
+/// picture in it will cost: for the first picture in place of what is left of `firstBudget`, for each one
+/// after it beyond what the request has. Elsewhere it does nothing.
 void allowThisRequest(std::chrono::milliseconds more);
+
+/// In the decoder process, gives the request being served `more` processor time beside `firstBudget`, for
+/// work that grows with the file rather than with its picture, until a picture's cost is known. Elsewhere it
+/// does nothing.
+void allowBeforeTheSize(std::chrono::milliseconds more);
 
 /// The decoder process's main(), to be called first in main(): it serves requests until its parent goes, then
 /// gives the exit status. In any other process it returns at once, with nothing.

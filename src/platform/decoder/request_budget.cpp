@@ -19,6 +19,8 @@ using std::chrono::nanoseconds;
 struct Budget {
     bool serving = false;
     std::optional<nanoseconds> end; ///< On the process's processor clock.
+    bool sized = false;             ///< Whether a file has said what a picture in it costs.
+    nanoseconds forTheFile{};       ///< Given for work that grows with the file rather than its picture.
 };
 
 Budget& budget()
@@ -103,8 +105,22 @@ void limitThisRequest(std::chrono::milliseconds allowed)
 
 void allowThisRequest(std::chrono::milliseconds more)
 {
-    if (const Budget& current = budget(); current.serving && current.end)
-        setEnd(*current.end + more);
+    Budget& current = budget();
+    if (!current.serving || !current.end)
+        return;
+    // What was left of the time before the size was known is not carried over: the first picture's budget
+    // takes its place, with what the file's length gives, and each picture after it adds its own.
+    setEnd((current.sized ? *current.end : processorClock() + current.forTheFile) + more);
+    current.sized = true;
+}
+
+void allowBeforeTheSize(std::chrono::milliseconds more)
+{
+    Budget& current = budget();
+    if (!current.serving || !current.end || current.sized)
+        return;
+    current.forTheFile += more;
+    setEnd(*current.end + more);
 }
 
 } // namespace platform
