@@ -18,9 +18,12 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -297,14 +300,11 @@ const char* extension(Coding coding)
 }
 
 /// The decoder's processor time for reading the file, once it has been read before.
-void readCost(benchmark::State& state, const RealPicture& picture)
+/// The decoder's processor time for each read of `path` and the pixels of the picture read, or nothing if a
+/// read failed, which the state then says.
+std::optional<std::pair<std::chrono::nanoseconds, qint64>> timedReads(benchmark::State& state,
+                                                                      const QString& path)
 {
-    const QString path = benchPath(QString(picture.name) + extension(picture.coding));
-    if (!QFile::exists(path) && !picture.make(path)) {
-        state.SkipWithError("cjpeg or ImageMagick could not make the picture.");
-        return;
-    }
-    formats::loadPictureApart(path);
     std::chrono::nanoseconds used{};
     qint64 pixels = 0;
     for (auto _ : state) {
@@ -313,14 +313,28 @@ void readCost(benchmark::State& state, const RealPicture& picture)
         used += platform::decoderProcessorTime() - before;
         if (!loaded) {
             state.SkipWithError(("The picture was not read: " + std::to_string(int(loaded.error))).c_str());
-            return;
+            return std::nullopt;
         }
         // A GIF's screen is what the decoder works on.
         pixels = qint64(loaded.picture.width()) * loaded.picture.height();
     }
+    return std::pair(used / std::max<qint64>(qint64(state.iterations()), 1), pixels);
+}
+
+void readCost(benchmark::State& state, const RealPicture& picture)
+{
+    const QString path = benchPath(QString(picture.name) + extension(picture.coding));
+    if (!QFile::exists(path) && !picture.make(path)) {
+        state.SkipWithError("cjpeg or ImageMagick could not make the picture.");
+        return;
+    }
+    formats::loadPictureApart(path);
+    const auto reads = timedReads(state, path);
+    if (!reads)
+        return;
+    const auto [used, pixels] = *reads;
     const double megapixels = double(pixels) / 1e6;
-    state.counters["cost_ms_per_mp"] =
-        std::chrono::duration<double, std::milli>(used).count() / double(state.iterations()) / megapixels;
+    state.counters["cost_ms_per_mp"] = std::chrono::duration<double, std::milli>(used).count() / megapixels;
     state.counters["budget_ms_per_mp"] =
         double(formats::processorBudget(picture.coding, pixels).count()) / megapixels;
 }
@@ -333,21 +347,11 @@ void readNamedFile(benchmark::State& state)
         state.SkipWithError("LUMQUIST_BENCH_FILE names no file.");
         return;
     }
-    std::chrono::nanoseconds used{};
-    qint64 pixels = 0;
-    for (auto _ : state) {
-        const auto before = platform::decoderProcessorTime();
-        const formats::LoadResult loaded = formats::loadPictureApart(path);
-        used += platform::decoderProcessorTime() - before;
-        if (!loaded) {
-            state.SkipWithError(("The picture was not read: " + std::to_string(int(loaded.error))).c_str());
-            return;
-        }
-        pixels = qint64(loaded.picture.width()) * loaded.picture.height();
-    }
-    state.counters["cpu_ms"] =
-        std::chrono::duration<double, std::milli>(used).count() / double(state.iterations());
-    state.counters["megapixels"] = double(pixels) / 1e6;
+    const auto reads = timedReads(state, path);
+    if (!reads)
+        return;
+    state.counters["cpu_ms"] = std::chrono::duration<double, std::milli>(reads->first).count();
+    state.counters["megapixels"] = double(reads->second) / 1e6;
 }
 
 const bool registered = [] {
